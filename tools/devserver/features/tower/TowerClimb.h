@@ -7,9 +7,10 @@
 // the one standing there as the run ends. At the end each honour's holder is sent its prize by mail, and the best score
 // becomes the champion that the lobby and the statue show until the next run ends.
 //
-// The run, its climbers, its honours and the champion are kept in the server's own file: a restart in the run takes
-// it up again where it stood, so that no first arrival or threshold pays twice, and a run that ended while the server
-// was stopped is settled at the next start.
+// The run, who climbs in it, its honours and the champion are kept in the server's own file, and each climber's layer,
+// score and the rewards it has had with its role, as the rewards are: a restart in the run takes it up again where it
+// stood, so that no first arrival or threshold pays twice, and a run that ended while the server was stopped is
+// settled at the next start.
 #pragma once
 
 #include <algorithm>
@@ -63,13 +64,23 @@ struct TowerChampion {
     FIELDS(rid, name, lev, fc, looks)
 };
 
+/// A role's climb, under the key that the tower's `Wire` names for it.
+template <class Wire>
+struct TowerClimbOfRole {
+    static constexpr std::string_view kKey = Wire::kClimbKey;
+
+    uint32_t run = 0;  ///< The run that it belongs to.
+    TowerClimber climber;
+    FIELDS(run, climber)
+};
+
 /// What a tower keeps in the server's file, under the key that its `Wire` names.
 template <class Wire>
 struct TowerRun {
     static constexpr std::string_view kKey = Wire::kKey;
 
-    uint32_t run = 0;  ///< The end of the running activity; 0 while none runs.
-    std::vector<TowerClimber> climbers;
+    uint32_t run = 0;             ///< The end of the running activity; 0 while none runs.
+    std::vector<Int64> climbers;  ///< In the order they entered; each one's climb is its role's.
     std::optional<TowerChampion> champion;
     Int64 firstRid;
     std::string firstName;
@@ -135,8 +146,11 @@ protected:
         if (roles().get(player, "role_lev") < needed) return player.notify("等级不足");
         Climber* climber = climberOf(player.role().id);
         if (!climber) {
-            climber = &saved().climbers.emplace_back(
-                Climber{.rid = player.role().id, .name = player.role().name, .enteredAt = server().now()});
+            player.state<TowerClimbOfRole<Wire>>() = {
+                .run = saved().run,
+                .climber = {.rid = player.role().id, .name = player.role().name, .enteredAt = server().now()}};
+            saved().climbers.push_back(player.role().id);
+            climber = climberOf(player.role().id);
         }
         standMonsters();
         if (world().landOf(player).id() != _spec.mapId) {
@@ -215,7 +229,7 @@ private:
     }
 
     /// The gold honour is held by a climber who stands on the top layer inside the tower; of several, the best score.
-    typename Wire::Honours honours() const {
+    typename Wire::Honours honours() {
         const int top = static_cast<int>(_spec.table->layer_cfg.size());
         typename Wire::Honours record{
             .first_rid = saved().firstRid, .first_name = saved().firstName, .first_time = saved().firstTime};
@@ -238,9 +252,11 @@ private:
     }
 
     /// The best score first; of equal scores, the one who reached higher, then the earlier to enter.
-    std::vector<const Climber*> ranked() const {
+    std::vector<const Climber*> ranked() {
         std::vector<const Climber*> order;
-        for (const Climber& climber : saved().climbers) order.push_back(&climber);
+        for (const Int64 rid : saved().climbers) {
+            if (const Climber* climber = climberOf(rid)) order.push_back(climber);
+        }
         std::ranges::stable_sort(order, [](const Climber* a, const Climber* b) {
             if (a->score != b->score) return a->score > b->score;
             if (a->cellMax != b->cellMax) return a->cellMax > b->cellMax;
@@ -323,9 +339,12 @@ private:
         return climberOf(player.role().id);
     }
 
+    /// The role's climb in the run under way; none for a role that has not entered it.
     Climber* climberOf(Int64 rid) {
-        const auto found = std::ranges::find(saved().climbers, rid, &Climber::rid);
-        return found != saved().climbers.end() ? &*found : nullptr;
+        Role* role = saved().run == 0 ? nullptr : server().findRole(rid);
+        if (!role) return nullptr;
+        TowerClimbOfRole<Wire>& climb = role->state<TowerClimbOfRole<Wire>>();
+        return climb.run == saved().run ? &climb.climber : nullptr;
     }
 
     const config::TowerLayer& layerOf(int cell) const {

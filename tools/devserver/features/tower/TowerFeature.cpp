@@ -12,6 +12,8 @@ constexpr int kTowerType = 1;
 struct TowerWire {
     /// Of its run in the server's file.
     static constexpr std::string_view kKey = "tower";
+    /// Of a role's climb in its file.
+    static constexpr std::string_view kClimbKey = "towerClimb";
     using AskChampion = proto::P20500;
     using Enter = proto::P20502;
     using AskRank = proto::P20504;
