@@ -276,19 +276,18 @@ TEST_F(ServerGuildWar, ARoleFileOfTheBuildBeforeLoadsAndItsRoundIsNotTakenForThe
     const Int64 gid = guild->gid;  // the guild is read anew at each start
     advance(1);
     chief.send(P21209{.type = 1, .gid = gid});
-    const std::filesystem::path folder = store().states.file().parent_path();
-    const std::filesystem::path roleFile = folder / "roles" / fmt::format("{}.json", chief.session().role().id);
-    // Written between two starts: the server between them neither ticks nor changes a record, so it writes none.
-    restart();
-    engine::Json role = engine::Json::parse(*engine::readFile(roleFile));
-    engine::Json states = role.at("states");
-    const engine::Json war = states.at("guildWar");
-    states.set("guildWar", engine::Json::Members{{"round", 1}, {"supported", war.at("supported")}, {"claimed", false}});
-    role.set("states", states);
-    engine::writeFileAtomically(roleFile, role.dump());
-    std::filesystem::remove(folder / "server.json");
-
-    restart();
+    const std::filesystem::path roleFile =
+        store().states.file().parent_path() / "roles" / fmt::format("{}.json", chief.session().role().id);
+    restart({}, [&](const std::filesystem::path& folder) {
+        engine::Json role = engine::Json::parse(*engine::readFile(roleFile));
+        engine::Json states = role.at("states");
+        const engine::Json war = states.at("guildWar");
+        states.set("guildWar",
+                   engine::Json::Members{{"round", 1}, {"supported", war.at("supported")}, {"claimed", false}});
+        role.set("states", states);
+        engine::writeFileAtomically(roleFile, role.dump());
+        std::filesystem::remove(folder / "server.json");
+    });
     chief = play("宗主甲");
     advance(1);
     EXPECT_EQ(info(chief).supprot_gid, Int64{});
