@@ -22,14 +22,15 @@ public:
     }
 
     /// Writes the file when a state has changed; a file that cannot be written is logged and left for the next save.
-    void save();
+    /// False when it cannot be written.
+    bool save();
 
     const std::filesystem::path& file() const { return _file; }
 
 private:
     std::filesystem::path _file;
+    std::string _savedText;  ///< Before the states, which are read into it.
     KeyedStates _states;
-    std::string _savedText;
 };
 
 }  // namespace devserver
