@@ -13,8 +13,7 @@ KeyedStates readStates(const std::filesystem::path& file, std::string& savedText
     try {
         std::optional<std::string> text = engine::readFile(file);
         if (!text) engine::fail("it cannot be read");
-        KeyedStates states("", engine::Json::parse(*text, file.string()),
-                           [file] { return engine::copyAside(file); });
+        KeyedStates states("", engine::Json::parse(*text, file.string()), [file] { return engine::copyAside(file); });
         savedText = std::move(*text);
         return states;
     } catch (const std::exception& error) {
@@ -30,8 +29,8 @@ KeyedStates readStates(const std::filesystem::path& file, std::string& savedText
 ServerStates::ServerStates(std::filesystem::path file)
     : _file(std::move(file)), _states(readStates(_file, _savedText)) {}
 
-void ServerStates::save() {
-    saveRecordFile(_file, _states.record().dump(), _savedText);
+bool ServerStates::save() {
+    return saveRecordFile(_file, _states.record().dump(), _savedText);
 }
 
 }  // namespace devserver
