@@ -1,8 +1,8 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_154.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/features/hongbao/RedPackets.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {
@@ -105,6 +105,36 @@ TEST_F(ServerRedPackets, GrabsSplitThePacketOncePerMemberAndPayTheGrabber) {
     ASSERT_EQ(history.list.size(), 1u);
     EXPECT_EQ(history.list[0].rid, owner.session().role().id);
     EXPECT_EQ(history.list[0].val, first.val);
+}
+
+// The owner's file records a grab before the grabber is paid: a grab that it cannot keep is refused and pays nothing,
+// and a grab that the grabber's own record names is not made again, though the packet lost it.
+TEST_F(ServerRedPackets, AGrabThatTheOwnersFileCannotKeepPaysNothingAndNoneIsMadeTwice) {
+    const uint32_t id = handOut({"hongbao", "copper", "1000", "3"});
+    const int64_t copper = attr(member, "assets_copper");
+    advance(3);
+    const std::filesystem::path file = fileOf(owner.session().role());
+    blockWritesTo(file);
+    member.takeAll<U10005>();
+    grab(member, id);
+    EXPECT_THAT(member.take<U10005>().msg, testing::HasSubstr(Session::kNotSaved));
+    EXPECT_EQ(attr(member, "assets_copper"), copper);
+    EXPECT_TRUE(redPacketsOf(owner.session().role(), 0).back().history.empty());
+
+    unblockWritesTo(file);
+    grab(member, id);
+    const U15451 grabbed = member.take<U15451>();
+    ASSERT_EQ(grabbed.num, 1);
+    EXPECT_EQ(attr(member, "assets_copper"), copper + grabbed.val);
+
+    // As an owner's file written before the grab would read back.
+    proto::RedPacketRecord& packet = redPacketsOf(owner.session().role(), 0).back();
+    packet.history.clear();
+    packet.num = 0;
+    packet.val = 0;
+    grab(member, id);
+    EXPECT_EQ(member.take<U15451>().num, 0);
+    EXPECT_EQ(attr(member, "assets_copper"), copper + grabbed.val) << "paid once";
 }
 
 TEST_F(ServerRedPackets, NoGrabAfterTheGrabTimeOrOfAPacketNotHandedOut) {
