@@ -29,7 +29,7 @@ public:
 
 private:
     std::filesystem::path _file;
-    std::string _savedText;  ///< Before the states, which are read into it.
+    std::string _savedText;  ///< Before the states, which fill it as they are read.
     KeyedStates _states;
 };
 
