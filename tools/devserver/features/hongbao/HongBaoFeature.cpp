@@ -143,6 +143,7 @@ class HongBaoFeature final : public GameFeature {
     }
 
     void tick(double seconds) override {
+        if (!_hasReadOpen) readOpen();
         if (_open.empty() || (_sinceBotGrab += seconds) < kBotGrabSeconds) return;
         _sinceBotGrab = 0;
         std::erase_if(_open, [this](const OpenPacket& open) { return !botGrab(open); });
@@ -263,7 +264,22 @@ class HongBaoFeature final : public GameFeature {
         return false;
     }
 
-    std::vector<OpenPacket> _open;  ///< Handed out since the start, while made-up members may still grab.
+    /// The packets handed out before the start, which their owners' files keep, are grabbed as the others are.
+    void readOpen() {
+        _hasReadOpen = true;
+        const uint32_t now = server().now();
+        for (Role* role : server().store().roles.all()) {
+            for (const auto& [kind, packets] : role->state<RedPackets>().byKind) {
+                for (const proto::RedPacketRecord& packet : packets) {
+                    if (packet.status == kHandedOut && packet.num + 1 < packet.total_num && now <= packet.valid_ts)
+                        _open.push_back({.owner = role->id, .id = packet.id});
+                }
+            }
+        }
+    }
+
+    std::vector<OpenPacket> _open;  ///< Handed out, while made-up members may still grab.
+    bool _hasReadOpen = false;
     double _sinceBotGrab = 0;
 };
 

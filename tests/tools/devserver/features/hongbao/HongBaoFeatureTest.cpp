@@ -165,6 +165,21 @@ TEST_F(ServerRedPackets, MadeUpMembersGrabAndLeaveTheLastPortion) {
     EXPECT_FALSE(owner.takeAll<U15447>().empty()) << "the owner sees the grabs";
 }
 
+TEST_F(ServerRedPackets, MadeUpMembersGoOnGrabbingAPacketHandedOutBeforeARestart) {
+    Guild& guild = *guildOf(server(), owner.session().role().id);
+    for (int i = 1; i <= 4; ++i) {
+        guild.members.push_back({.rid = Int64::of(900 + i), .name = fmt::format("路人{}", i), .madeUp = 1});
+    }
+    const uint32_t id = handOut({"hongbao", "gold", "100", "3"});
+    const Int64 ownerId = owner.session().role().id;
+    restart();
+    advance(30);
+    const std::vector<RedPacketRecord>& packets = redPacketsOf(*store().roles.find(ownerId), 0);
+    const auto packet = std::ranges::find(packets, id, &RedPacketRecord::id);
+    ASSERT_NE(packet, packets.end());
+    EXPECT_EQ(packet->num, 2);
+}
+
 TEST_F(ServerRedPackets, OnlyTheKindsThatExistAreListedAndNoOtherEntersTheRolesRecord) {
     outsider.takeAll<U15447>();
     const size_t kinds = outsider.session().role().state<RedPackets>().byKind.size();
