@@ -122,8 +122,11 @@ TEST_F(GuildHall, WhatTheMembersFileCannotKeepIsNeitherPaidNorCounted) {
     member.takeAll<U10005>();
     member.send(P15412{.type = 2, .value = 3});
     member.send(P15425{});
-    for (const U10005& notice : member.takeAll<U10005>())
+    const std::vector<U10005> notices = member.takeAll<U10005>();
+    ASSERT_EQ(notices.size(), 2u);
+    for (const U10005& notice : notices) {
         EXPECT_THAT(notice.msg, testing::HasSubstr(Session::kNotSaved));
+    }
     EXPECT_EQ(count(member, kToken), 3);
     EXPECT_EQ(count(member, pill), 1);
     EXPECT_EQ(guild->exp, exp);
