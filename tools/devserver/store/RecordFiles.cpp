@@ -95,17 +95,18 @@ uint32_t readRecordFiles(const std::filesystem::path& folder, const std::functio
     return setAside;
 }
 
-void saveRecordFile(const std::filesystem::path& file, std::string text, std::string& savedText) {
-    if (text == savedText) return;
+bool saveRecordFile(const std::filesystem::path& file, std::string text, std::string& savedText) {
+    if (text == savedText) return true;
     try {
         engine::writeFileAtomically(file, text);
     } catch (const std::exception& error) {
         engine::logError("cannot save {}, which is tried again at the next save: {}", file.string(), error.what());
-        return;
+        return false;
     }
     savedText = std::move(text);
     // Held only to compare with; the text was built by appending and may hold twice its size.
     savedText.shrink_to_fit();
+    return true;
 }
 
 }  // namespace devserver

@@ -35,6 +35,7 @@ uint32_t readRecordFiles(const std::filesystem::path& folder, const std::functio
 
 /// Writes the record's `text` to its file when it differs from `savedText`, the text that the file holds, and keeps it
 /// there. A file that cannot be written is logged and left for the next save, and keeps none of the others unsaved.
-void saveRecordFile(const std::filesystem::path& file, std::string text, std::string& savedText);
+/// Gives whether the file now holds `text`.
+bool saveRecordFile(const std::filesystem::path& file, std::string text, std::string& savedText);
 
 }  // namespace devserver

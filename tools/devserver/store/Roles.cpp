@@ -83,9 +83,19 @@ std::vector<Role*> Roles::ofAccount(std::string_view account) {
     return roles;
 }
 
-void Roles::save() {
-    for (auto& [serial, entry] : _bySerial)
-        saveRecordFile(fileOf(entry.role), entry.role.record().dump(), entry.savedText);
+std::vector<std::filesystem::path> Roles::save() {
+    std::vector<std::filesystem::path> unsaved;
+    for (auto& [serial, entry] : _bySerial) {
+        if (!saveRecordFile(fileOf(entry.role), entry.role.record().dump(), entry.savedText))
+            unsaved.push_back(fileOf(entry.role));
+    }
+    return unsaved;
+}
+
+bool Roles::saveNow(const Role& role) {
+    const auto found = _bySerial.find(role.id.low);
+    if (found == _bySerial.end() || &found->second.role != &role) return true;
+    return saveRecordFile(fileOf(role), role.record().dump(), found->second.savedText);
 }
 
 std::filesystem::path Roles::fileOf(const Role& role) const {

@@ -206,6 +206,37 @@ TEST(Store, ARoleFileThatCannotBeWrittenKeepsNoneOfTheOthersUnsaved) {
     EXPECT_THAT(levels, testing::ElementsAre(7, 7)) << "the first at the next save";
 }
 
+// At a stop no later save comes: the files that fail are tried again for a while, each failure logged, and those
+// that still fail are named.
+TEST(Store, AStopGoesOnTryingWhatItCannotSaveAndGivesWhatStillFails) {
+    support::loadShippedTables();
+    const support::TempDir folder;
+    Store store(folder.path(), [] { return 1'700'000'000.0; });
+    Role& role = store.roles.create({.account = "a", .srvId = 10001, .name = "甲"});
+    const fs::path file = folder.path() / "roles" / fmt::format("{}.json", role.id);
+    blockWritesTo(file);
+    role.level = 9;
+
+    int waits = 0;
+    std::vector<fs::path> unsaved;
+    const std::string log = logOf([&] { unsaved = store.keepSaving(store.save(), 10, 2, [&](double) { ++waits; }); });
+    EXPECT_THAT(unsaved, testing::ElementsAre(file));
+    EXPECT_EQ(waits, 5);
+    const std::string failure = "cannot save " + file.string();
+    size_t failures = 0;
+    for (size_t at = log.find(failure); at != std::string::npos; at = log.find(failure, at + 1)) ++failures;
+    EXPECT_EQ(failures, 6u);
+
+    waits = 0;
+    const auto roomAgain = [&](double) {
+        if (++waits == 2) fs::remove_all(file);
+    };
+    logOf([&] { unsaved = store.keepSaving(store.save(), 10, 2, roomAgain); });
+    EXPECT_THAT(unsaved, testing::IsEmpty());
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(Roles(folder.path() / "roles").all().at(0)->level, 9u);
+}
+
 struct Purse {
     static constexpr std::string_view kKey = "testPurse";
     uint32_t coins = 0;
