@@ -14,11 +14,11 @@ namespace {
 
 using namespace proto;
 
-constexpr int kSwordSpirit = 10106;
-constexpr int kWolfKing = 10107;
+constexpr int kWorldSwordSpirit = 10106;
+constexpr int kWorldWolfKing = 10107;
 constexpr int kSealedSword = 10105;
 constexpr int kDoorOf1001 = 10181;
-constexpr uint32_t kFirstStroke = 2;
+constexpr uint32_t kWorldFirstStroke = 2;
 
 TEST_F(WorldTest, TwoPlayersSeeEachOtherComeWalkMountAndGo) {
     GameClient ann = enter("安");
@@ -31,9 +31,9 @@ TEST_F(WorldTest, TwoPlayersSeeEachOtherComeWalkMountAndGo) {
     EXPECT_EQ(ann.take<U13012>().steps.at(0).x, 1620u);
     EXPECT_FALSE(ann.takeAll<U13043>().empty());
 
-    visit(bob, kWolfKing);
+    visit(bob, kWorldWolfKing);
     EXPECT_EQ(ann.take<U13024>().role_list.at(0).id, bob.session().role().id);
-    visit(ann, kWolfKing);
+    visit(ann, kWorldWolfKing);
     server().close(bob.session());
     EXPECT_EQ(ann.takeAll<U13022>().size(), 1u);
 }
@@ -97,14 +97,14 @@ TEST_F(WorldTest, ADoorWantsItsLevelAndThePlaceSurvivesARestart) {
 
 TEST_F(WorldTest, AFlightWithinTheMapShowsEverythingAgainOnce) {
     GameClient ann = enter("安");
-    const Step spot = toStep(visit(ann, kSwordSpirit).position);
+    const Step spot = toStep(visit(ann, kWorldSwordSpirit).position);
     ann.takeAll<U13027>();
     ann.takeAll<U13023>();
     ann.send(P12024{1001, spot.x, spot.y});
     EXPECT_EQ(ann.take<U12025>().type, 3);
     // The order to fly out clears the client's scene; one who comes into sight in the air is shown once.
     GameClient bob = enter("博");
-    visit(bob, kSwordSpirit);
+    visit(bob, kWorldSwordSpirit);
     ann.send(P12026{});
     advance(0.1);
 
@@ -126,7 +126,7 @@ TEST_F(WorldTest, GatheringTakesItsTimeAndIsBrokenOffByWalkingAway) {
     const Creature& sword = visit(ann, kSealedSword);
     ann.send(P13000{sword.id});
     EXPECT_EQ(ann.take<U12012>().left, 2);
-    visit(ann, kSwordSpirit);
+    visit(ann, kWorldSwordSpirit);
     EXPECT_EQ(ann.take<U12012>().left, 0);
     EXPECT_TRUE(sword.isPresent());
 
@@ -138,12 +138,12 @@ TEST_F(WorldTest, GatheringTakesItsTimeAndIsBrokenOffByWalkingAway) {
 TEST_F(WorldTest, KillsGiveLevelsAndSkillLevelsAndMonstersComeBack) {
     GameClient ann = enter("安");
     EXPECT_FALSE(ann.take<U11500>().skill_list.empty());
-    const Creature& spirit = visit(ann, kSwordSpirit);
+    const Creature& spirit = visit(ann, kWorldSwordSpirit);
     for (int kills = 0; ann.session().role().level < 10; ++kills) {
         ASSERT_LT(kills, 30);
         for (int casts = 0; spirit.isPresent(); ++casts) {
             ASSERT_LT(casts, 10);
-            ann.send(P14000{.skill_id = kFirstStroke, .targets = {{spirit.id}}});
+            ann.send(P14000{.skill_id = kWorldFirstStroke, .targets = {{spirit.id}}});
         }
         EXPECT_EQ(ann.takeAll<U14001>().back().targets.at(0).hp, 0u);
         EXPECT_EQ(ann.take<U13030>().id, spirit.id);
@@ -155,9 +155,9 @@ TEST_F(WorldTest, KillsGiveLevelsAndSkillLevelsAndMonstersComeBack) {
 TEST_F(WorldTest, ABossStrikesBackUntilTheRoleDiesAndBothRevivesWork) {
     GameClient ann = enter("安");
     for (const auto type : {P12021::Type::Paid, P12021::Type::Free}) {
-        const Creature& boss = visit(ann, kWolfKing);
+        const Creature& boss = visit(ann, kWorldWolfKing);
         const int64_t gold = roles().get(ann.session(), "assets_gold_bind");
-        ann.send(P14000{.skill_id = kFirstStroke, .targets = {{boss.id}}});
+        ann.send(P14000{.skill_id = kWorldFirstStroke, .targets = {{boss.id}}});
         advance(40);  // a role far below the task's level falls, if slowly
         EXPECT_EQ(ann.take<U12020>().name, boss.row->name);
 

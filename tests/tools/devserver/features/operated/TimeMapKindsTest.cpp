@@ -10,7 +10,7 @@ using namespace proto;
 
 constexpr uint32_t kValley = 100000;
 constexpr uint32_t kSnowBoss = 101400;
-constexpr uint32_t kTreasure = 100300;
+constexpr uint32_t kTimeMapTreasure = 100300;
 constexpr int kValleyMap = 1400;
 constexpr uint32_t kFirstStroke = 2;
 constexpr int kValleyLevel = 130;  ///< Where the valley's function opens.
@@ -57,7 +57,7 @@ TEST_F(ServerTimeMaps, TheValleyAndTheSnowBossDescribeTheirMapsAndRewards) {
 TEST_F(ServerTimeMaps, OnlyARunningValleyIsEnteredAndTheLeaveBringsThePlayerBack) {
     GameClient ann = enter("安");
     const int field = mapOf(ann);
-    for (const uint32_t other : {kTreasure, kSnowBoss, kValley + 1}) {
+    for (const uint32_t other : {kTimeMapTreasure, kSnowBoss, kValley + 1}) {
         ann.send(P30815{.act_id = other});
         advance(0.1);
         EXPECT_EQ(mapOf(ann), field) << other;
