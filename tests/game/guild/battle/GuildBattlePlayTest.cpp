@@ -14,13 +14,13 @@
 namespace game {
 namespace {
 
-constexpr int kBattleMap = 1200;
-constexpr int kLevel = 150;
+constexpr int kPlayedBattleMap = 1200;
+constexpr int kPlayedLevel = 150;
 /// Strong enough to fell the boss in a few strokes, and to outlast its guards.
-constexpr int64_t kStrength = 200'000;
-constexpr std::string_view kGuildName = "青丘宗";
+constexpr int64_t kPlayedStrength = 200'000;
+constexpr std::string_view kPlayedGuildName = "青丘宗";
 /// A flag brought home scores this much; the boss's fall, for the top damage, a little more.
-constexpr int kFlagScore = 1000;
+constexpr int kPlayedFlagScore = 1000;
 
 class GuildBattlePlay : public HostedNewcomer {
 protected:
@@ -28,11 +28,11 @@ protected:
         HostedNewcomer::SetUp();
         devserver::Session& player = *server.session();
         auto& roles = server.game().feature<devserver::RoleFeature>();
-        roles.setLevel(player, kLevel);
-        roles.set(player, "dmg", kStrength);
+        roles.setLevel(player, kPlayedLevel);
+        roles.set(player, "dmg", kPlayedStrength);
         devserver::Guild& guild = server.store().guilds.create(
-            std::string(kGuildName), {.rid = player.role().id, .name = std::string(kRoleName), .lev = kLevel}, 2,
-            server.game().now());
+            std::string(kPlayedGuildName),
+            {.rid = player.role().id, .name = std::string(kRoleName), .lev = kPlayedLevel}, 2, server.game().now());
         devserver::syncGuildId(server.game(), player);
         devserver::pushInfo(server.game(), guild);
         gameMaster(fmt::format("acttype {} 1", config::ACTIVITY::ACT_TYPE_GUILD_BATTLE));
@@ -50,7 +50,7 @@ protected:
 TEST_F(GuildBattlePlay, TheBossFallsAFlagIsCarriedHomeAndThePanelShowsTheScore) {
     const int field = mapId();
     GuildBattleCtrl::instance->sendEnterReq();
-    runUntil([] { return mapId() == kBattleMap && isOpen("GuildBattleSceneUI"); });
+    runUntil([] { return mapId() == kPlayedBattleMap && isOpen("GuildBattleSceneUI"); });
     runUntil([] { return OperateCtl::instance->isHang(); }, 10);
     shot("entered");
 
@@ -59,13 +59,13 @@ TEST_F(GuildBattlePlay, TheBossFallsAFlagIsCarriedHomeAndThePanelShowsTheScore) 
     const int afterBoss = scoreOf(textOf("GuildBattleSceneUI/currentScore"));
     EXPECT_GT(afterBoss, 0) << "the boss's fall scored";
 
-    runUntil([&] { return scoreOf(textOf("GuildBattleSceneUI/currentScore")) >= afterBoss + kFlagScore; }, 240);
+    runUntil([&] { return scoreOf(textOf("GuildBattleSceneUI/currentScore")) >= afterBoss + kPlayedFlagScore; }, 240);
     EXPECT_GT(scoreOf(textOf("GuildBattleSceneUI/guildScore")), 0);
     // A newcomer's story-task panel, which the main screen keeps on its left edge in this scene, stands over the
     // button.
     GuildBattleCtrl::instance->sendAreaScoreRank();
     runUntil([this] { return isShown("GuildBattleSceneUI/rankPanel"); }, 5);
-    EXPECT_EQ(textOf("GuildBattleSceneUI/cur_rank_name_1"), kGuildName);
+    EXPECT_EQ(textOf("GuildBattleSceneUI/cur_rank_name_1"), kPlayedGuildName);
     EXPECT_EQ(textOf("GuildBattleSceneUI/cur_rank_score_1"), textOf("GuildBattleSceneUI/guildScore"));
     shot("scored");
     tap("GuildBattleSceneUI/closeRankButton");

@@ -80,10 +80,10 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
         });
         travel().gathered.connect([this](Session& player, const config::MonsterRow& row) { onGathered(player, row); });
         world().enteredScene.connect([this](Session& player, bool) {
-            if (world().landOf(player).id() == kBattleMap) onArrival(player);
+            if (world().landOf(player).id() == kGuildBattleMap) onArrival(player);
         });
         world().changingScene.connect([this](Session& player, int mapId) {
-            if (mapId != kBattleMap) dropCarried(player);
+            if (mapId != kGuildBattleMap) dropCarried(player);
         });
     }
 
@@ -106,9 +106,9 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
         if (!activities().runningOfType(config::ACTIVITY::ACT_TYPE_GUILD_BATTLE))
             return player.notify("宗门战尚未开始");
         if (!guildOf(server(), player.role().id)) return player.notify("加入宗门后才能参加宗门战");
-        if (world().landOf(player).id() == kBattleMap) return;
+        if (world().landOf(player).id() == kGuildBattleMap) return;
         standTheZone();
-        fights().enter(player, kBattleMap, campOf(player.role().id) + kEntryOffset);
+        fights().enter(player, kGuildBattleMap, campOf(player.role().id) + kEntryOffset);
     }
 
     void onFirstChief(Session& player, const proto::P20901&) {
@@ -139,8 +139,8 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
     }
 
     void onWhere(Session& player, const proto::P20917& request) {
-        if (world().landOf(player).id() != kBattleMap) return;
-        Vec2 goal = kCourt;
+        if (world().landOf(player).id() != kGuildBattleMap) return;
+        Vec2 goal = kGuildBattleCourt;
         if (request.type == proto::P20917::kBoss) {
             if (const Creature* boss = bossCreature()) goal = boss->position;
         } else if (const BattleFlag* flag = flagOf(_flags, request.type)) {
@@ -180,11 +180,11 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
 
     void standTheZone() {
         if (std::exchange(_standing, true)) return;
-        Land& land = world().land(kBattleMap);
+        Land& land = world().land(kGuildBattleMap);
         if (_boss == Int64{}) {
-            _boss = land.spawn(config::MonData.monster.at(kBossId), kCourt, false).id;
+            _boss = land.spawn(config::MonData.monster.at(kBossId), kGuildBattleCourt, false).id;
             for (const Vec2 offset : kCourtMonsterSpots) {
-                land.spawn(config::MonData.monster.at(kCourtMonster), kCourt + offset, false);
+                land.spawn(config::MonData.monster.at(kCourtMonster), kGuildBattleCourt + offset, false);
             }
             // The flags stand from the start, off the map until the boss falls: a creature stood during a fight
             // would move the others that the fight holds.
@@ -195,7 +195,7 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
         // The boss stays down until its zone refreshes.
         if (Creature* boss = bossCreature()) {
             boss->ownRespawn = kNeverBack;
-            if (!boss->isPresent()) Land::revive(*boss, kCourt);
+            if (!boss->isPresent()) Land::revive(*boss, kGuildBattleCourt);
         }
         // The scores are the battle's, and outlive the zone; the damage is of the boss that stands now.
         _damage.clear();
@@ -205,7 +205,7 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
     /// Once the battle has been settled, everyone goes back to the field.
     void clearTheField() {
         _standing = false;
-        for (Session* player : fights().playersOn(kBattleMap)) {
+        for (Session* player : fights().playersOn(kGuildBattleMap)) {
             if (!_fighters->isFighter(player->role().id)) fights().leave(*player);
         }
         _fighters->dismiss();
@@ -218,8 +218,8 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
         _refreshAt = 0;
         _flags = {};
         _damage.clear();
-        if (Creature* boss = bossCreature()) Land::revive(*boss, kCourt);
-        for (Session* player : fights().playersOn(kBattleMap)) {
+        if (Creature* boss = bossCreature()) Land::revive(*boss, kGuildBattleCourt);
+        for (Session* player : fights().playersOn(kGuildBattleMap)) {
             player->send(proto::U20916{});
             player->send(bossInfo());
         }
@@ -227,7 +227,7 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
 
     /// Everyone sees the boss at 0 before its flags, which the wait for the next boss still names it by.
     void onBossDeath() {
-        for (Session* player : fights().playersOn(kBattleMap)) player->send(bossInfo());
+        for (Session* player : fights().playersOn(kGuildBattleMap)) player->send(bossInfo());
         _reportedBossHp = 0;
         // The top damage dealer's guild takes a share for the kill.
         if (const auto top = std::ranges::max_element(_damage, {}, [](const auto& entry) { return entry.second.hurt; });
@@ -245,7 +245,7 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
     }
 
     void onGathered(Session& player, const config::MonsterRow& row) {
-        if (world().landOf(player).id() != kBattleMap) return;
+        if (world().landOf(player).id() != kGuildBattleMap) return;
         for (BattleFlag& flag : _flags) {
             if (flag.number == 0 || flag.home || flag.carrier != Int64{} || objectRow(flag) != row.id) continue;
             if (carriedBy(_flags, player.role().id)) return player.notify("你已经扛着一面旗帜了");
@@ -268,13 +268,13 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
         for (BattleFlag& flag : _flags) {
             if (flag.number == 0 || flag.home || flag.carrier == Int64{}) continue;
             Session* carrier = server().findPlayer(flag.carrier);
-            if (!carrier || world().landOf(*carrier).id() != kBattleMap) {
+            if (!carrier || world().landOf(*carrier).id() != kGuildBattleMap) {
                 drop(flag, flag.at);
                 continue;
             }
             // The list goes out again once a carrier has moved a cell's width.
             const Vec2 now = world().positionOf(*carrier);
-            if (now.distance(flag.at) >= kCell) _flagsChanged = true;
+            if (now.distance(flag.at) >= kGuildBattleCell) _flagsChanged = true;
             flag.at = now;
             // A made-up fighter brings its flag home at its place beside the camp, which may lie farther off.
             if ((flag.at - _fighters->spotOf(flag.carrier)).distance(campOf(flag.carrier)) <= kCampReach) {
@@ -287,7 +287,7 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
         if (_refreshAt == 0 && _flags.front().number != 0 &&
             std::ranges::all_of(_flags, [](const BattleFlag& flag) { return flag.home; })) {
             _refreshAt = server().now() + static_cast<uint32_t>(kGuildBattleFeatureRefreshSeconds);
-            for (Session* player : fights().playersOn(kBattleMap)) player->send(proto::U20922{_refreshAt});
+            for (Session* player : fights().playersOn(kGuildBattleMap)) player->send(proto::U20922{_refreshAt});
         }
     }
 
@@ -303,8 +303,8 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
         if (Session* carrier = server().findPlayer(flag.carrier)) roles().set(*carrier, "battle_status", 0);
         flag.carrier = {};
         flag.carrierGuild = {};
-        flag.at = world().land(kBattleMap).isWalkable(at) ? at : kCourt;
-        for (Creature& each : world().land(kBattleMap).creatures()) {
+        flag.at = world().land(kGuildBattleMap).isWalkable(at) ? at : kGuildBattleCourt;
+        for (Creature& each : world().land(kGuildBattleMap).creatures()) {
             if (each.id == flag.object) Land::revive(each, flag.at);
         }
         _flagsChanged = true;
@@ -318,7 +318,7 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
 
     /// A made-up fighter counts from its place beside the carrier, where its plate keeps it.
     bool enemyNear(const BattleFlag& flag) const {
-        return std::ranges::any_of(fights().playersOn(kBattleMap), [&](Session* other) {
+        return std::ranges::any_of(fights().playersOn(kGuildBattleMap), [&](Session* other) {
             return guildIdOf(other->role().id) != flag.carrierGuild &&
                    (world().positionOf(*other) - _fighters->spotOf(other->role().id)).distance(flag.at) <= kGrabReach;
         });
@@ -352,7 +352,7 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
 
     void tellAll(Session& player) {
         player.send(proto::U20908{kZone});
-        player.send(proto::U20919{{{kZone, proto::fit(fights().playersOn(kBattleMap).size())}}});
+        player.send(proto::U20919{{{kZone, proto::fit(fights().playersOn(kGuildBattleMap).size())}}});
         player.send(flagList());
         if (_flags.front().number == 0) player.send(bossInfo());
         player.send(proto::U20909{_scores->ofPlayer(player.role().id)});
@@ -362,7 +362,7 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
     }
 
     void report() {
-        const std::vector<Session*> players = fights().playersOn(kBattleMap);
+        const std::vector<Session*> players = fights().playersOn(kGuildBattleMap);
         const Creature* boss = bossCreature();
         const int64_t bossHp = boss && boss->isPresent() ? boss->hp : 0;
         const bool bossChanged = std::exchange(_reportedBossHp, bossHp) != bossHp;
@@ -474,14 +474,14 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
     }
 
     Creature* bossCreature() const {
-        for (Creature& each : world().land(kBattleMap).creatures()) {
+        for (Creature& each : world().land(kGuildBattleMap).creatures()) {
             if (each.id == _boss) return &each;
         }
         return nullptr;
     }
 
     Creature* findObject(int rowId) const {
-        for (Creature& each : world().land(kBattleMap).creatures()) {
+        for (Creature& each : world().land(kGuildBattleMap).creatures()) {
             if (each.row && each.row->id == rowId) return &each;
         }
         return nullptr;
@@ -491,7 +491,7 @@ class GuildBattleFeature final : public GameFeature, private GuildBattleField {
 
     /// Off the ground until it is dropped; a gathered one has left it already, but only for a while.
     void hideObject(BattleFlag& flag) {
-        for (Creature& each : world().land(kBattleMap).creatures()) {
+        for (Creature& each : world().land(kGuildBattleMap).creatures()) {
             if (each.id != flag.object) continue;
             if (each.isPresent()) world().announceDeath(each);
             each.vanish(kNeverBack);

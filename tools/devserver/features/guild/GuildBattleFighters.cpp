@@ -37,7 +37,7 @@ constexpr float kAtPlace = 80;
 constexpr int64_t kStrokesToFell = 60;
 /// An escort stands this far behind its carrier and above it, from its own place, so that the carrier walks out in
 /// front of its escorts rather than under them.
-constexpr Vec2 kEscortOffset{-2 * kCell, kCell};
+constexpr Vec2 kEscortOffset{-2 * kGuildBattleCell, kGuildBattleCell};
 /// Where each made-up fighter stands beside a place that they all make for: in two columns twelve cells apart, and in
 /// rows four cells apart, taller than a plate's name, guild and two titles (126 px), so that no two of them draw their
 /// names and titles over each other. A column stands six cells off the place, wider than a title's plate (192 px) and
@@ -45,11 +45,13 @@ constexpr Vec2 kEscortOffset{-2 * kCell, kCell};
 /// of a camp: no fighter's plate meets the player's there, and none stands under those. The allies, which come first,
 /// keep to the lower rows, clear of the first guilds that the screen shows on the right. A fighter of the left column
 /// takes the boss's left side.
-constexpr Vec2 kFighterSpots[] = {{-6 * kCell, -2 * kCell}, {-6 * kCell, -6 * kCell}, {6 * kCell, -6 * kCell},
-                                  {6 * kCell, -2 * kCell},  {-6 * kCell, 2 * kCell},  {6 * kCell, 2 * kCell}};
+constexpr Vec2 kFighterSpots[] = {
+    {-6 * kGuildBattleCell, -2 * kGuildBattleCell}, {-6 * kGuildBattleCell, -6 * kGuildBattleCell},
+    {6 * kGuildBattleCell, -6 * kGuildBattleCell},  {6 * kGuildBattleCell, -2 * kGuildBattleCell},
+    {-6 * kGuildBattleCell, 2 * kGuildBattleCell},  {6 * kGuildBattleCell, 2 * kGuildBattleCell}};
 static_assert(std::size(kFighterSpots) >= 2 * kFightersASide);
 
-const Guild* rivalOf(GameServer& server, Int64 gid) {
+const Guild* rivalGuildOf(GameServer& server, Int64 gid) {
     for (Guild* guild : server.store().guilds.all()) {
         if (guild->gid != gid) return guild;
     }
@@ -60,7 +62,7 @@ const Guild* rivalOf(GameServer& server, Int64 gid) {
 
 void GuildBattleFighters::add(const Guild& home) {
     const int aSide = static_cast<int>(std::min<size_t>(_server.options().bots, kFightersASide));
-    const Guild* rival = rivalOf(_server, home.gid);
+    const Guild* rival = rivalGuildOf(_server, home.gid);
     for (int index = 0; index < aSide * 2; ++index) {
         const bool ally = index < aSide;
         const size_t name = static_cast<size_t>(index % aSide);
@@ -75,7 +77,7 @@ void GuildBattleFighters::add(const Guild& home) {
                     .spot = kFighterSpots[index]});
         _server.enterPlay(*fighter.session, fighter.role);
         _server.feature<RoleFeature>().set(*fighter.session, "guild_id", static_cast<int64_t>(fighter.gid.number()));
-        _server.feature<WorldFeature>().changeScene(*fighter.session, kBattleMap,
+        _server.feature<WorldFeature>().changeScene(*fighter.session, kGuildBattleMap,
                                                     _field.campOf(fighter.role.id) + fighter.spot);
         say(fighter, proto::P13002{});
     }
@@ -98,7 +100,7 @@ void GuildBattleFighters::play(Fighter& fighter, double seconds) {
     Session& self = *fighter.session;
     BattleFlags& flags = _field.flags();
     const Vec2 here = _server.feature<WorldFeature>().positionOf(self);
-    Vec2 goal = kCourt;
+    Vec2 goal = kGuildBattleCourt;
     if (carriedBy(flags, fighter.role.id)) {
         goal = _field.campOf(fighter.role.id);
     } else if (BattleFlag* lying = nearestLying(flags, here)) {

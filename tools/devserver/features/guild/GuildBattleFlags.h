@@ -6,16 +6,17 @@
 #include <cstdint>
 
 #include "data/fields/Int64.h"
+#include "data/map/GridPos.h"
 #include "data/proto/proto_209.h"
 #include "engine/base/Geometry.h"
 
 namespace devserver {
 
-constexpr int kBattleMap = 1200;
+constexpr int kGuildBattleMap = 1200;
 /// The middle of the field, between the two camps, where the boss stands.
-constexpr engine::Vec2 kCourt{2020, 1220};
+constexpr engine::Vec2 kGuildBattleCourt{2020, 1220};
 /// A cell of the map's walking grid, in pixels.
-constexpr float kCell = 40;
+constexpr float kGuildBattleCell = config::kGridSize;
 
 struct BattleFlag {
     int number = 0;

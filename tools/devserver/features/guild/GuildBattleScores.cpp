@@ -13,21 +13,21 @@ namespace {
 /// A guild takes this share of what each of its members scores, beside what the member's deeds give it.
 constexpr uint32_t kGuildShareOfMembers = 10;
 
-using Score = GuildBattleRecord::Score;
+using BattleScore = GuildBattleRecord::Score;
 
-Score* findScore(std::vector<Score>& scores, Int64 id) {
-    const auto found = std::ranges::find(scores, id, &Score::id);
+BattleScore* findBattleScore(std::vector<BattleScore>& scores, Int64 id) {
+    const auto found = std::ranges::find(scores, id, &BattleScore::id);
     return found == scores.end() ? nullptr : &*found;
 }
 
-uint32_t pointsOf(const std::vector<Score>& scores, Int64 id) {
-    const auto found = std::ranges::find(scores, id, &Score::id);
+uint32_t battlePointsOf(const std::vector<BattleScore>& scores, Int64 id) {
+    const auto found = std::ranges::find(scores, id, &BattleScore::id);
     return found == scores.end() ? 0 : found->points;
 }
 
-Score& scoreOf(std::vector<Score>& scores, Int64 id) {
-    if (Score* known = findScore(scores, id)) return *known;
-    return scores.emplace_back(Score{.id = id});
+BattleScore& battleScoreOf(std::vector<BattleScore>& scores, Int64 id) {
+    if (BattleScore* known = findBattleScore(scores, id)) return *known;
+    return scores.emplace_back(BattleScore{.id = id});
 }
 
 }  // namespace
@@ -46,10 +46,10 @@ void GuildBattleScores::runUntil(uint32_t endsAt) {
 void GuildBattleScores::settle() {
     GuildBattleRecord& battle = record();
     if (battle.endsAt == 0) return;
-    const std::vector<Score> ranked = rankedGuilds();
+    const std::vector<BattleScore> ranked = rankedGuilds();
     // A guild that is gone leads nobody.
     const auto winner = std::ranges::find_if(
-        ranked, [&](const Score& guild) { return guild.points > 0 && _server.store().guilds.find(guild.id); });
+        ranked, [&](const BattleScore& guild) { return guild.points > 0 && _server.store().guilds.find(guild.id); });
     if (winner != ranked.end()) battle.lastWinner = winner->id;
     payPlaces();
     battle.endsAt = 0;
@@ -58,18 +58,18 @@ void GuildBattleScores::settle() {
 }
 
 uint32_t GuildBattleScores::ofPlayer(Int64 rid) const {
-    return pointsOf(record().players, rid);
+    return battlePointsOf(record().players, rid);
 }
 
 uint32_t GuildBattleScores::ofGuild(Int64 gid) const {
-    return pointsOf(record().guilds, gid);
+    return battlePointsOf(record().guilds, gid);
 }
 
 void GuildBattleScores::add(Int64 rid, Int64 gid, uint32_t own, uint32_t forGuild, Session* payee) {
     GuildBattleRecord& battle = record();
-    uint32_t& points = scoreOf(battle.players, rid).points;
+    uint32_t& points = battleScoreOf(battle.players, rid).points;
     const uint32_t before = std::exchange(points, points + own);
-    if (gid != Int64{}) scoreOf(battle.guilds, gid).points += forGuild + own / kGuildShareOfMembers;
+    if (gid != Int64{}) battleScoreOf(battle.guilds, gid).points += forGuild + own / kGuildShareOfMembers;
     if (!payee) return;
     for (const auto& [threshold, row] : config::GuildWarData.DATA1) {
         if (std::cmp_less_equal(threshold, before) || std::cmp_greater(threshold, points)) continue;
@@ -77,9 +77,9 @@ void GuildBattleScores::add(Int64 rid, Int64 gid, uint32_t own, uint32_t forGuil
     }
 }
 
-std::vector<Score> GuildBattleScores::rankedGuilds() const {
-    std::vector<Score> ranked = record().guilds;
-    std::ranges::stable_sort(ranked, std::greater{}, &Score::points);
+std::vector<BattleScore> GuildBattleScores::rankedGuilds() const {
+    std::vector<BattleScore> ranked = record().guilds;
+    std::ranges::stable_sort(ranked, std::greater{}, &BattleScore::points);
     return ranked;
 }
 
@@ -90,7 +90,7 @@ const Guild* GuildBattleScores::lastWinner() const {
 
 /// The places 1 to 9 pay each member of their guild who is online.
 void GuildBattleScores::payPlaces() {
-    const std::vector<Score> ranked = rankedGuilds();
+    const std::vector<BattleScore> ranked = rankedGuilds();
     const size_t places = std::min(ranked.size(), config::GuildWarData.DATA2.size());
     for (size_t place = 0; place < places; ++place) {
         const Guild* guild = _server.store().guilds.find(ranked[place].id);
