@@ -120,7 +120,7 @@ struct U20915 {
 /// The flags that are out in the zone; none while the boss lives.
 struct U20916 {
     struct Flag {
-        uint8_t flag = 0;  ///< 2 to 4.
+        uint8_t flag = 0;  ///< From `P20917::kFirstFlag`, as its goal is numbered.
         Int64 rid;         ///< The carrier; zero while it lies on the ground.
         Int64 gid;         ///< The carrier's guild.
         Int64 mon_id;      ///< The object on the ground.
@@ -134,7 +134,17 @@ struct U20916 {
 
 /// Asks where to go.
 struct P20917 {
-    uint8_t type = 0;  ///< 0 to the monsters, 1 to the boss, else after the flag of this number.
+    // The goals that `type` names, which the client's automatic battle and the server share.
+    static constexpr uint8_t kMonsters = 0;
+    static constexpr uint8_t kBoss = 1;
+    /// The flags are numbered from this one on, and a flag's goal is its number.
+    static constexpr uint8_t kFirstFlag = 2;
+    static constexpr uint8_t kFlags = 3;
+
+    /// Whether a number names one of the flags.
+    static constexpr bool isFlag(int number) { return number >= kFirstFlag && number < kFirstFlag + kFlags; }
+
+    uint8_t type = 0;
     MESSAGE(P20917, type)
 };
 

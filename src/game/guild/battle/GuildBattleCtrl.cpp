@@ -136,18 +136,28 @@ void GuildBattleCtrl::onRefreshTime(const proto::U20922& refresh) {
     sys::fire(GuildBattleEvent::REFRESH_TIME, refresh);
 }
 
-std::optional<GuildBattleCtrl::FlagGoal> GuildBattleCtrl::getFlagInfo() const {
+GuildBattleHang::Type GuildBattleCtrl::flagKind(const proto::U20916::Flag& flag) {
     using enum GuildBattleHang::Type;
     using util::Tools::compareId;
+    if (compareId(flag.rid, MainRoleVo::instance->id)) return Transport;
+    if (compareId(flag.gid, MainRoleVo::instance->guild_id)) return Convoy;
+    return flag.rid.isZero() ? Gather : Grab;
+}
+
+std::optional<GuildBattleCtrl::FlagGoal> GuildBattleCtrl::getFlagInfo() const {
+    using enum GuildBattleHang::Type;
     std::optional<FlagGoal> goal;
     for (const proto::U20916::Flag& flag : _flagData) {
-        if (compareId(flag.rid, MainRoleVo::instance->id)) return FlagGoal{.type = Transport, .flag = flag.flag};
-        if (compareId(flag.gid, MainRoleVo::instance->guild_id)) {
-            if (!goal) goal = {.type = Convoy, .flag = flag.flag, .rid = flag.rid};
-        } else if (!flag.rid.isZero()) {
-            goal = {.type = Grab, .flag = flag.flag, .rid = flag.rid};
-        } else {
-            goal = {.type = Gather, .flag = flag.flag, .mon_id = flag.mon_id, .pos = {flag.x, flag.y}};
+        switch (flagKind(flag)) {
+            case Transport: return FlagGoal{.type = Transport, .flag = flag.flag};
+            case Convoy:
+                if (!goal) goal = {.type = Convoy, .flag = flag.flag, .rid = flag.rid};
+                break;
+            case Grab: goal = {.type = Grab, .flag = flag.flag, .rid = flag.rid}; break;
+            case Gather:
+                goal = {.type = Gather, .flag = flag.flag, .mon_id = flag.mon_id, .pos = {flag.x, flag.y}};
+                break;
+            default: break;  // A flag is of none of the other kinds.
         }
     }
     return goal;
@@ -169,9 +179,9 @@ void GuildBattleCtrl::onPosInfo(const proto::U20918& pos) {
     WantedEnemy target;
     if (request) {
         params.type = request->goal;
-        if (request->kind == kBossPos) {
+        if (request->kind == proto::P20917::kBoss) {
             if (_bossData) target.baseId = static_cast<int>(_bossData->base_id);
-        } else if (request->kind != kMonsterPos) {
+        } else if (request->kind != proto::P20917::kMonsters) {
             if (const auto* const flag = findFlag(request->kind)) target.rid = flag->rid;
         }
     }

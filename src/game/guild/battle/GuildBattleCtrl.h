@@ -22,10 +22,6 @@ public:
         engine::Vec2 pos;
     };
 
-    /// The `kind` of `sendPosInfo` that leads to the monsters, and the one that leads to the boss.
-    static constexpr int kMonsterPos = 0;
-    static constexpr int kBossPos = 1;
-
     /// The panel over the scene, at each arrival in the battle's scene and at its leaving.
     void openTowerScene();
     void closeTowerScene();
@@ -33,7 +29,11 @@ public:
     const std::optional<proto::U20905>& getBossInfo() const { return _bossData; }
     /// The player's own flag, else the last that lies free or that another guild carries, else the guild's first.
     std::optional<FlagGoal> getFlagInfo() const;
-    /// Asks where the monsters (0), the boss or the flag of this number are, and sends automatic battle there.
+    /// What a listed flag is to the player: its own to carry home (`Transport`), its guild's to escort (`Convoy`),
+    /// another guild's to take (`Grab`), or free on the ground (`Gather`).
+    static GuildBattleHang::Type flagKind(const proto::U20916::Flag& flag);
+    /// Asks where the goal of that `P20917` kind is (the monsters, the boss or a flag), and sends automatic battle
+    /// there.
     void sendPosInfo(int kind, GuildBattleHang::Type goal);
 
     // What the server last said, kept over the stays in the scene until the next report of its kind.

@@ -19,7 +19,6 @@
 #include "game/main/MainCtrl.h"
 #include "game/scene/livething/vo/MainRoleVo.h"
 #include "sys/Time.h"
-#include "util/tools/Ids.h"
 #include "util/tools/Nodes.h"
 #include "util/tools/RichTextTools.h"
 
@@ -29,8 +28,8 @@ namespace {
 using Kind = GuildBattleHang::Type;
 
 constexpr std::string_view kBattleSheet = "res/newui/guildBattle.csprite";
-constexpr int kFirstFlag = 2;
-constexpr int kFlags = 3;
+constexpr int kFirstFlag = proto::P20917::kFirstFlag;
+constexpr int kFlags = proto::P20917::kFlags;
 constexpr int kZoneRows = 4;
 constexpr int kHurtRows = 3;
 constexpr int kRankRows = 5;
@@ -87,9 +86,8 @@ void GuildBattleSceneInfo::init() {
     on("switchButtonOnClick", &GuildBattleSceneInfo::switchButtonOnClick);
     on("swtichButtonOnClick", &GuildBattleSceneInfo::swtichButtonOnClick);
     on("closeWarZoneButtonOnClick", [this] { setVisible("warZonePanel", false); });
-    on("goButtonOnClick", [] { GuildBattleCtrl::instance->sendPosInfo(GuildBattleCtrl::kBossPos, Kind::Boss); });
-    on("monsterButtonOnClick",
-       [] { GuildBattleCtrl::instance->sendPosInfo(GuildBattleCtrl::kMonsterPos, Kind::Monster); });
+    on("goButtonOnClick", [] { GuildBattleCtrl::instance->sendPosInfo(proto::P20917::kBoss, Kind::Boss); });
+    on("monsterButtonOnClick", [] { GuildBattleCtrl::instance->sendPosInfo(proto::P20917::kMonsters, Kind::Monster); });
     on("flagButtonOnClick", &GuildBattleSceneInfo::flagButtonOnClick);
     on("hurtButtonOnClick", [] { GuildBattleCtrl::instance->sendBossHurt(); });
     on("closeHurtButtonOnClick", &GuildBattleSceneInfo::hideHurtPanel);
@@ -181,23 +179,20 @@ void GuildBattleSceneInfo::onFlagInfo(const proto::U20916& flags) {
     util::Tools::setGray(node("bossIcon"));
     setVisible("bossButton", false);
     setVisible("monsterButton_0", false);
+    // Shown, but enabled again only by an empty list: once the player has carried a flag, the monsters wait until no
+    // flag is out.
     setVisible("monsterButton", true);
-    // Enabled again at every list, and disabled below only while the player carries a flag: a list after the carry
-    // would otherwise leave the monsters out of reach until the flags are all home.
-    button("monsterButton").setEnabled(true);
     setShownFlagButtons(true);
 
-    const MainRoleVo& role = *MainRoleVo::instance;
     for (const proto::U20916::Flag& entry : flags.list) {
-        // The panel has buttons for flags 2 to 4 only.
-        if (entry.flag < kFirstFlag || entry.flag >= kFirstFlag + kFlags) continue;
-        Kind kind = Kind::Grab;
-        if (util::Tools::compareId(entry.rid, role.id)) {
-            kind = Kind::Transport;
+        // The panel has buttons for the three flags only.
+        if (!proto::P20917::isFlag(entry.flag)) continue;
+        Kind kind = GuildBattleCtrl::flagKind(entry);
+        // A free flag's button goes for it as for one that another guild carries.
+        if (kind == Kind::Gather) kind = Kind::Grab;
+        if (kind == Kind::Transport) {
             _isConvoy = true;
             button("monsterButton").setEnabled(false);
-        } else if (util::Tools::compareId(entry.gid, role.guild_id)) {
-            kind = Kind::Convoy;
         }
         button(flagName("flag_", entry.flag)).setEnabled(true);
         _flagAims[static_cast<size_t>(entry.flag - kFirstFlag)] = FlagAim{.flag = entry.flag, .kind = kind};
@@ -206,8 +201,7 @@ void GuildBattleSceneInfo::onFlagInfo(const proto::U20916& flags) {
     if (!_isConvoy) return;
     // While carrying, only the player's own flag can be clicked.
     for (const proto::U20916::Flag& entry : flags.list) {
-        if (entry.flag < kFirstFlag || entry.flag >= kFirstFlag + kFlags) continue;
-        if (util::Tools::compareId(entry.rid, role.id)) continue;
+        if (!proto::P20917::isFlag(entry.flag) || GuildBattleCtrl::flagKind(entry) == Kind::Transport) continue;
         button(flagName("flag_", entry.flag)).setEnabled(false);
         setVisible(flagName("status_text_", entry.flag), false);
     }

@@ -108,7 +108,7 @@ private:
         if (!boss || static_cast<int>(boss->base_id) == _target.baseId) return;
         _type = Goal::Boss;
         _target = {.baseId = static_cast<int>(boss->base_id)};
-        askForPos(GuildBattleCtrl::kBossPos);
+        askForPos(proto::P20917::kBoss);
     }
 
     void followFlag(const GuildBattleCtrl::FlagGoal& flag) {

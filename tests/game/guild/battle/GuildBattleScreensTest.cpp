@@ -157,7 +157,7 @@ TEST_F(GuildBattle, TheBossShowsWholePercentsAndNoneForAFullHpOfZero) {
     EXPECT_TRUE(isEnabled("RolePanelNode/battleStateButton"));
 }
 
-TEST_F(GuildBattle, WhileCarryingOnlyTheOwnFlagCanBeClickedAndTheMonstersComeBackWithTheNextList) {
+TEST_F(GuildBattle, WhileCarryingOnlyTheOwnFlagCanBeClickedAndTheMonstersComeBackOnceNoFlagIsOut) {
     enterBattle();
     const Int64 self = roleVo().id;
     receive(U20916{{{.flag = 3, .rid = self, .gid = kGuildBattleScreensOwnGuild},
@@ -175,10 +175,11 @@ TEST_F(GuildBattle, WhileCarryingOnlyTheOwnFlagCanBeClickedAndTheMonstersComeBac
     tap("GuildBattleSceneUI/flag_3");
     EXPECT_EQ(sent<P20917>().type, 3);
 
-    // The flag has gone to another guild: the player carries nothing, and may go for the monsters again.
-    receive(U20916{{{.flag = 3, .rid = kOther, .gid = kGuildBattleScreensOtherGuild}}});
-    EXPECT_TRUE(isEnabled("GuildBattleSceneUI/monsterButton"));
+    // The flag has gone to another guild: the player carries nothing, but the monsters wait until no flag is out.
+    receive(U20916{{{.flag = 3, .rid = kOther, .gid = kGuildBattleScreensOtherGuild}, {.flag = 4}}});
+    EXPECT_FALSE(isEnabled("GuildBattleSceneUI/monsterButton"));
     EXPECT_EQ(frameOf("GuildBattleSceneUI/status_text_3"), "text_grab.png");
+    EXPECT_EQ(frameOf("GuildBattleSceneUI/status_text_4"), "text_grab.png") << "a free flag is one to take";
     peer().clearSent();
     tap("GuildBattleSceneUI/flag_3");
     EXPECT_EQ(sent<P20917>().type, 3);
@@ -186,6 +187,7 @@ TEST_F(GuildBattle, WhileCarryingOnlyTheOwnFlagCanBeClickedAndTheMonstersComeBac
     receive(U20916{});
     EXPECT_TRUE(isShown("GuildBattleSceneUI/waitNode"));
     EXPECT_FALSE(isShown("GuildBattleSceneUI/completeNode"));
+    EXPECT_TRUE(isEnabled("GuildBattleSceneUI/monsterButton"));
 }
 
 TEST_F(GuildBattle, TheLineOfAFlagsGatheringStandsClearOfTheButtonsThatAimAtTheFlags) {

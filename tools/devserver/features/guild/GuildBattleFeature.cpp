@@ -2,27 +2,26 @@
 // in the court between the two camps. Its death brings out three flags: a player gathers one, carries it to the camp of
 // its guild and scores for itself and its guild, and a player of another guild who keeps close to the carrier for a
 // while takes it off the carrier, which drops it where it stands. Once all three are home the boss comes back after a
-// pause that the zone announces. Made-up fighters of the player's guild and of a rival guild play beside the players:
-// they hit the boss, gather, carry, escort and hunt carriers, as many a side as the server's made-up players, three at
-// most. The last battle's leading guild gives the first chief.
+// pause that the zone announces. Made-up fighters of the player's guild and of a rival guild play beside the players
+// (`GuildBattleFighters.h`). The scores, and the first chief that the last battle's leading guild gives, outlive a
+// restart (`GuildBattleScores.h`).
 #include <algorithm>
-#include <array>
-#include <list>
 #include <map>
+#include <optional>
 
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/GuildWarData.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_209.h"
-#include "data/wire/Codec.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ActivityFeature.h"
+#include "devserver/features/guild/GuildBattleFighters.h"
 #include "devserver/features/guild/GuildBattleFlags.h"
+#include "devserver/features/guild/GuildBattleScores.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/game/GameFeature.h"
-#include "devserver/store/RoleIds.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/TravelFeature.h"
 #include "devserver/world/WorldFeature.h"
@@ -32,15 +31,16 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kBattleMap = 1200;
 constexpr uint8_t kZone = 1;
 constexpr int kBossId = 37201;
 constexpr int kFlagRows[] = {37202, 37203, 37204};  ///< Flags 2, 3 and 4 on the ground.
-constexpr int kFirstFlag = 2;
+static_assert(std::size(kFlagRows) == proto::P20917::kFlags);
+constexpr int kFirstFlag = proto::P20917::kFirstFlag;
 constexpr int kCourtMonster = 37205;
+/// The boss's guards, about the court: one on either side of it, below, and one above, clear of the flags' spots.
+constexpr Vec2 kCourtMonsterSpots[] = {{-260, -160}, {260, -160}, {0, 200}};
 /// The two camps, on the battlefield; the player's guild holds the first, every other guild the second.
 constexpr Vec2 kCamps[] = {{700, 1140}, {3300, 1140}};
-constexpr Vec2 kCourt{2020, 1220};
 constexpr Vec2 kFlagSpots[] = {{1860, 1220}, {2020, 1360}, {2180, 1220}};
 constexpr float kCampReach = 200;
 /// Where a player comes in, from its guild's camp.
@@ -51,48 +51,20 @@ constexpr double kGuildBattleFeatureRefreshSeconds = 30;
 constexpr uint32_t kFlagScore = 1000;
 constexpr uint32_t kGuildFlagScore = 500;
 constexpr uint32_t kBossScore = 300;
-constexpr int kFightersASide = 3;
-constexpr uint32_t kFighterSerial = 7000;
-constexpr std::array kAllyNames{"同门甲士", "同门剑客", "同门药师"};
-constexpr std::array kRivalNames{"敌宗刀客", "敌宗枪手", "敌宗术士"};
-/// The rival guild of the made-up fighters when the server keeps no other guild.
-constexpr Int64 kRivalGid{.high = 0x7F000001, .low = 1};
-constexpr std::string_view kRivalName = "天剑宗";
+/// The zone moves its flags and its fighters, and tells the players, once a second.
+constexpr double kReportSeconds = 1;
 /// Seconds that a creature stays away when only the battle brings it back.
 constexpr double kNeverBack = 1e9;
-constexpr float kCell = 40;
-/// A made-up fighter's pace, in cells, and its gathering, as slow as a player's.
-constexpr size_t kStepsASecond = 4;
-constexpr double kGatherSeconds = 2;
-/// How near its place a fighter stands to count as there.
-constexpr float kAtPlace = 80;
 /// Attribute numbers of the looks that the first chief's figure shows.
 constexpr uint8_t kSexKey = 46;
 constexpr std::pair<uint8_t, std::string_view> kLookKeys[] = {
     {81, "skin_fashion"}, {65, "skin_weapon"}, {66, "skin_wing"}};
 constexpr int64_t kPlainSword = 3001;
-/// Where each made-up fighter stands beside a place that they all make for: in two columns twelve cells apart, and in
-/// rows four cells apart, taller than a plate's name, guild and two titles (126 px), so that no two of them draw their
-/// names and titles over each other. A column stands six cells off the place, wider than a title's plate (192 px) and
-/// than the title and the clock that the battle's screen shows over the player, who enters a little below the middle
-/// of a camp: no fighter's plate meets the player's there, and none stands under those. The allies, which come first,
-/// keep to the lower rows, clear of the first guilds that the screen shows on the right. A fighter of the left column
-/// takes the boss's left side.
-constexpr Vec2 kFighterSpots[] = {{-6 * kCell, -2 * kCell}, {-6 * kCell, -6 * kCell}, {6 * kCell, -6 * kCell},
-                                  {6 * kCell, -2 * kCell},  {-6 * kCell, 2 * kCell},  {6 * kCell, 2 * kCell}};
-static_assert(std::size(kFighterSpots) >= 2 * kFightersASide);
 
-struct Fighter {
-    Role role;
-    std::shared_ptr<Session> session;
-    Int64 gid;
-    Vec2 spot;  ///< Its own place beside a goal.
-    double restsFor = 0;
-    double gathering = 0;  ///< Seconds spent by a lying flag.
-};
-
-class GuildBattleFeature final : public GameFeature {
+class GuildBattleFeature final : public GameFeature, private GuildBattleField {
     void init() override {
+        _scores.emplace(server());
+        _fighters.emplace(server(), static_cast<GuildBattleField&>(*this));
         handle(&GuildBattleFeature::onEnter);
         handle(&GuildBattleFeature::onFirstChief);
         handle(&GuildBattleFeature::onMainRank);
@@ -108,10 +80,10 @@ class GuildBattleFeature final : public GameFeature {
         });
         travel().gathered.connect([this](Session& player, const config::MonsterRow& row) { onGathered(player, row); });
         world().enteredScene.connect([this](Session& player, bool) {
-            if (world().landOf(player).id() == kBattleMap) onArrival(player);
+            if (world().landOf(player).id() == kGuildBattleMap) onArrival(player);
         });
         world().changingScene.connect([this](Session& player, int mapId) {
-            if (mapId != kBattleMap) dropCarried(player);
+            if (mapId != kGuildBattleMap) dropCarried(player);
         });
     }
 
@@ -119,7 +91,7 @@ class GuildBattleFeature final : public GameFeature {
 
     /// A role that logs in on the battlefield outside the battle, or out of a guild, goes back to the field.
     void onArrival(Session& player) {
-        if (isFighter(player.role().id)) return;
+        if (_fighters->isFighter(player.role().id)) return;
         if (!activities().runningOfType(config::ACTIVITY::ACT_TYPE_GUILD_BATTLE) ||
             !guildOf(server(), player.role().id)) {
             return fights().leave(player);
@@ -134,14 +106,14 @@ class GuildBattleFeature final : public GameFeature {
         if (!activities().runningOfType(config::ACTIVITY::ACT_TYPE_GUILD_BATTLE))
             return player.notify("宗门战尚未开始");
         if (!guildOf(server(), player.role().id)) return player.notify("加入宗门后才能参加宗门战");
-        if (world().landOf(player).id() == kBattleMap) return;
+        if (world().landOf(player).id() == kGuildBattleMap) return;
         standTheZone();
-        fights().enter(player, kBattleMap, campOf(player.role().id) + kEntryOffset);
+        fights().enter(player, kGuildBattleMap, campOf(player.role().id) + kEntryOffset);
     }
 
     void onFirstChief(Session& player, const proto::P20901&) {
         proto::U20902 chief;
-        if (const Guild* winner = _lastWinner == Int64{} ? nullptr : server().store().guilds.find(_lastWinner)) {
+        if (const Guild* winner = _scores->lastWinner()) {
             if (const GuildMemberEntry* leader = winner->member(winner->chief_id)) {
                 chief = {.rid = leader->rid, .name = leader->name, .show_arg = looksOf(*leader)};
             }
@@ -167,9 +139,9 @@ class GuildBattleFeature final : public GameFeature {
     }
 
     void onWhere(Session& player, const proto::P20917& request) {
-        if (world().landOf(player).id() != kBattleMap) return;
-        Vec2 goal = kCourt;
-        if (request.type == 1) {
+        if (world().landOf(player).id() != kGuildBattleMap) return;
+        Vec2 goal = kGuildBattleCourt;
+        if (request.type == proto::P20917::kBoss) {
             if (const Creature* boss = bossCreature()) goal = boss->position;
         } else if (const BattleFlag* flag = flagOf(_flags, request.type)) {
             goal = flag->carrier == player.role().id ? campOf(player.role().id) : flag->at;
@@ -186,28 +158,33 @@ class GuildBattleFeature final : public GameFeature {
     // The zone -------------------------------------------------------------------------------------------------------
 
     void tick(double seconds) override {
-        const bool running = activities().runningOfType(config::ACTIVITY::ACT_TYPE_GUILD_BATTLE) != nullptr;
+        // The schedule knows what runs only once it has ticked, which may come after this feature in the first tick.
+        if (!std::exchange(_scheduleRead, true)) return;
+        const proto::ActivityStatus* running = activities().runningOfType(config::ACTIVITY::ACT_TYPE_GUILD_BATTLE);
         if (!running) {
-            if (_standing) endBattle();
+            // Also a battle that a restart took up, and that ended before anyone came back to its field.
+            _scores->settle();
+            if (_standing) clearTheField();
             return;
         }
+        _scores->runUntil(proto::fit(running->end_ts));
         if (!_standing) return;
-        for (Fighter& fighter : _fighters) fighter.session->takeOutput();
-        if ((_sinceReport += seconds) < 1) return;
+        _fighters->dropOutput();
+        if ((_sinceReport += seconds) < kReportSeconds) return;
         const double step = std::exchange(_sinceReport, 0);
         if (_refreshAt != 0 && server().now() >= _refreshAt) refresh();
-        for (Fighter& fighter : _fighters) play(fighter, step);
+        _fighters->play(step);
         followFlags(step);
         report();
     }
 
     void standTheZone() {
         if (std::exchange(_standing, true)) return;
-        Land& land = world().land(kBattleMap);
+        Land& land = world().land(kGuildBattleMap);
         if (_boss == Int64{}) {
-            _boss = land.spawn(config::MonData.monster.at(kBossId), kCourt, false).id;
-            for (const Vec2 offset : {Vec2(-260, -160), Vec2(260, -160), Vec2(0, 200)}) {
-                land.spawn(config::MonData.monster.at(kCourtMonster), kCourt + offset, false);
+            _boss = land.spawn(config::MonData.monster.at(kBossId), kGuildBattleCourt, false).id;
+            for (const Vec2 offset : kCourtMonsterSpots) {
+                land.spawn(config::MonData.monster.at(kCourtMonster), kGuildBattleCourt + offset, false);
             }
             // The flags stand from the start, off the map until the boss falls: a creature stood during a fight
             // would move the others that the fight holds.
@@ -218,24 +195,20 @@ class GuildBattleFeature final : public GameFeature {
         // The boss stays down until its zone refreshes.
         if (Creature* boss = bossCreature()) {
             boss->ownRespawn = kNeverBack;
-            if (!boss->isPresent()) Land::revive(*boss, kCourt);
+            if (!boss->isPresent()) Land::revive(*boss, kGuildBattleCourt);
         }
-        _scores.clear();
-        _guildScores.clear();
+        // The scores are the battle's, and outlive the zone; the damage is of the boss that stands now.
         _damage.clear();
-        addFighters();
+        if (const Guild* home = firstPlayersGuild()) _fighters->add(*home);
     }
 
-    /// The leading guild gives the next first chief, and everyone goes back to the field.
-    void endBattle() {
+    /// Once the battle has been settled, everyone goes back to the field.
+    void clearTheField() {
         _standing = false;
-        if (const Guild* winner = topGuild()) _lastWinner = winner->gid;
-        payPlaces();
-        for (Session* player : fights().playersOn(kBattleMap)) {
-            if (!isFighter(player->role().id)) fights().leave(*player);
+        for (Session* player : fights().playersOn(kGuildBattleMap)) {
+            if (!_fighters->isFighter(player->role().id)) fights().leave(*player);
         }
-        for (Fighter& fighter : _fighters) server().close(*fighter.session);
-        _fighters.clear();
+        _fighters->dismiss();
         for (BattleFlag& flag : _flags) hideObject(flag);
         _flags = {};
         _refreshAt = 0;
@@ -245,8 +218,8 @@ class GuildBattleFeature final : public GameFeature {
         _refreshAt = 0;
         _flags = {};
         _damage.clear();
-        if (Creature* boss = bossCreature()) Land::revive(*boss, kCourt);
-        for (Session* player : fights().playersOn(kBattleMap)) {
+        if (Creature* boss = bossCreature()) Land::revive(*boss, kGuildBattleCourt);
+        for (Session* player : fights().playersOn(kGuildBattleMap)) {
             player->send(proto::U20916{});
             player->send(bossInfo());
         }
@@ -254,7 +227,7 @@ class GuildBattleFeature final : public GameFeature {
 
     /// Everyone sees the boss at 0 before its flags, which the wait for the next boss still names it by.
     void onBossDeath() {
-        for (Session* player : fights().playersOn(kBattleMap)) player->send(bossInfo());
+        for (Session* player : fights().playersOn(kGuildBattleMap)) player->send(bossInfo());
         _reportedBossHp = 0;
         // The top damage dealer's guild takes a share for the kill.
         if (const auto top = std::ranges::max_element(_damage, {}, [](const auto& entry) { return entry.second.hurt; });
@@ -272,7 +245,7 @@ class GuildBattleFeature final : public GameFeature {
     }
 
     void onGathered(Session& player, const config::MonsterRow& row) {
-        if (world().landOf(player).id() != kBattleMap) return;
+        if (world().landOf(player).id() != kGuildBattleMap) return;
         for (BattleFlag& flag : _flags) {
             if (flag.number == 0 || flag.home || flag.carrier != Int64{} || objectRow(flag) != row.id) continue;
             if (carriedBy(_flags, player.role().id)) return player.notify("你已经扛着一面旗帜了");
@@ -295,16 +268,16 @@ class GuildBattleFeature final : public GameFeature {
         for (BattleFlag& flag : _flags) {
             if (flag.number == 0 || flag.home || flag.carrier == Int64{}) continue;
             Session* carrier = server().findPlayer(flag.carrier);
-            if (!carrier || world().landOf(*carrier).id() != kBattleMap) {
+            if (!carrier || world().landOf(*carrier).id() != kGuildBattleMap) {
                 drop(flag, flag.at);
                 continue;
             }
             // The list goes out again once a carrier has moved a cell's width.
             const Vec2 now = world().positionOf(*carrier);
-            if (now.distance(flag.at) >= kCell) _flagsChanged = true;
+            if (now.distance(flag.at) >= kGuildBattleCell) _flagsChanged = true;
             flag.at = now;
             // A made-up fighter brings its flag home at its place beside the camp, which may lie farther off.
-            if ((flag.at - spotOf(flag.carrier)).distance(campOf(flag.carrier)) <= kCampReach) {
+            if ((flag.at - _fighters->spotOf(flag.carrier)).distance(campOf(flag.carrier)) <= kCampReach) {
                 deliver(flag, *carrier);
                 continue;
             }
@@ -314,7 +287,7 @@ class GuildBattleFeature final : public GameFeature {
         if (_refreshAt == 0 && _flags.front().number != 0 &&
             std::ranges::all_of(_flags, [](const BattleFlag& flag) { return flag.home; })) {
             _refreshAt = server().now() + static_cast<uint32_t>(kGuildBattleFeatureRefreshSeconds);
-            for (Session* player : fights().playersOn(kBattleMap)) player->send(proto::U20922{_refreshAt});
+            for (Session* player : fights().playersOn(kGuildBattleMap)) player->send(proto::U20922{_refreshAt});
         }
     }
 
@@ -330,8 +303,8 @@ class GuildBattleFeature final : public GameFeature {
         if (Session* carrier = server().findPlayer(flag.carrier)) roles().set(*carrier, "battle_status", 0);
         flag.carrier = {};
         flag.carrierGuild = {};
-        flag.at = world().land(kBattleMap).isWalkable(at) ? at : kCourt;
-        for (Creature& each : world().land(kBattleMap).creatures()) {
+        flag.at = world().land(kGuildBattleMap).isWalkable(at) ? at : kGuildBattleCourt;
+        for (Creature& each : world().land(kGuildBattleMap).creatures()) {
             if (each.id == flag.object) Land::revive(each, flag.at);
         }
         _flagsChanged = true;
@@ -345,84 +318,27 @@ class GuildBattleFeature final : public GameFeature {
 
     /// A made-up fighter counts from its place beside the carrier, where its plate keeps it.
     bool enemyNear(const BattleFlag& flag) const {
-        return std::ranges::any_of(fights().playersOn(kBattleMap), [&](Session* other) {
+        return std::ranges::any_of(fights().playersOn(kGuildBattleMap), [&](Session* other) {
             return guildIdOf(other->role().id) != flag.carrierGuild &&
-                   (world().positionOf(*other) - spotOf(other->role().id)).distance(flag.at) <= kGrabReach;
+                   (world().positionOf(*other) - _fighters->spotOf(other->role().id)).distance(flag.at) <= kGrabReach;
         });
     }
 
-    // The made-up fighters
-    // ---------------------------------------------------------------------------------------------
+    // What the fighters ask of the zone -------------------------------------------------------------------------
 
-    /// As many a side as `--bots` asks for, three at most.
-    void addFighters() {
-        const int aSide = static_cast<int>(std::min<size_t>(server().options().bots, kFightersASide));
-        const Guild* home = firstPlayersGuild();
-        if (!home || aSide == 0) return;
-        const Guild* rival = rivalOf(home->gid);
-        for (int index = 0; index < aSide * 2; ++index) {
-            const bool ally = index < aSide;
-            const size_t name = static_cast<size_t>(index % aSide);
-            Fighter& fighter = _fighters.emplace_back(
-                Fighter{.role = Role({.id = wandererRoleIdOf(kFighterSerial + static_cast<uint32_t>(index)),
-                                      .srvId = kWanderersServerId,
-                                      .name = ally ? kAllyNames[name] : kRivalNames[name],
-                                      .sex = static_cast<uint8_t>(index % 2),
-                                      .level = 60}),
-                        .session = server().open(),
-                        .gid = ally ? home->gid : (rival ? rival->gid : kRivalGid),
-                        .spot = kFighterSpots[index]});
-            server().enterPlay(*fighter.session, fighter.role);
-            roles().set(*fighter.session, "guild_id", static_cast<int64_t>(fighter.gid.number()));
-            world().changeScene(*fighter.session, kBattleMap, campOf(fighter.role.id) + fighter.spot);
-            say(fighter, proto::P13002{});
-        }
+    BattleFlags& flags() override { return _flags; }
+
+    Creature* standingBoss() const override {
+        Creature* boss = bossCreature();
+        return boss && boss->isPresent() ? boss : nullptr;
     }
 
-    /// One second of a fighter: carry home, else go for a flag that lies or that an enemy carries, else escort, else
-    /// the boss.
-    void play(Fighter& fighter, double seconds) {
-        Session& self = *fighter.session;
-        const Vec2 here = world().positionOf(self);
-        Vec2 goal = kCourt;
-        if (carriedBy(_flags, fighter.role.id)) {
-            goal = campOf(fighter.role.id);
-        } else if (BattleFlag* lying = nearestLying(_flags, here)) {
-            // A fighter gathers as it arrives at its place beside the flag, which its plate keeps as far off as the
-            // boss; a player gathers through the usual gathering.
-            goal = lying->at;
-            // As long as a player's gathering takes.
-            fighter.gathering = here.distance(goal + fighter.spot) <= kAtPlace ? fighter.gathering + seconds : 0;
-            if (fighter.gathering >= kGatherSeconds) {
-                fighter.gathering = 0;
-                hideObject(*lying);
-                carry(*lying, self);
-            }
-        } else if (const BattleFlag* hunted = carriedByOthers(_flags, fighter.gid)) {
-            goal = hunted->at;
-        } else if (const BattleFlag* own = carriedByGuild(_flags, fighter.gid)) {
-            goal = own->at + Vec2(-80, 40);
-        } else if (Creature* boss = bossCreature(); boss && boss->isPresent()) {
-            // Its column keeps it off the boss, which it strikes from its own place.
-            goal = boss->position;
-            if (here.distance(goal + fighter.spot) <= kAtPlace) hitBoss(self, *boss);
-        }
-        goal += fighter.spot;
-        if ((fighter.restsFor -= seconds) > 0 && here.distance(goal) < kAtPlace) return;
-        walk(fighter, goal);
+    void gather(BattleFlag& flag, Session& fighter) override {
+        hideObject(flag);
+        carry(flag, fighter);
     }
 
-    void walk(Fighter& fighter, Vec2 goal) {
-        Session& self = *fighter.session;
-        const auto steps = world().landOf(self).stepsTowards(world().positionOf(self), goal, kStepsASecond);
-        if (steps.empty()) return;
-        say(fighter, proto::P13010{kMoveOnFoot, steps});
-        say(fighter, proto::P13011{steps.back().x, steps.back().y});
-        fighter.restsFor = 1;
-    }
-
-    void hitBoss(Session& fighter, Creature& boss) {
-        const int64_t lost = std::min<int64_t>(boss.hp, std::max<int64_t>(boss.row->hp_max / 60, 1));
+    void strike(Session& fighter, Creature& boss, int64_t lost) override {
         boss.hp -= lost;
         addDamage(fighter, lost);
         if (boss.hp > 0) return;
@@ -431,26 +347,22 @@ class GuildBattleFeature final : public GameFeature {
         onBossDeath();
     }
 
-    void say(Fighter& fighter, proto::MessageRef message) {
-        server().receive(*fighter.session, proto::encode(message));
-    }
-
     // Reports
     // ----------------------------------------------------------------------------------------------------------
 
     void tellAll(Session& player) {
         player.send(proto::U20908{kZone});
-        player.send(proto::U20919{{{kZone, proto::fit(fights().playersOn(kBattleMap).size())}}});
+        player.send(proto::U20919{{{kZone, proto::fit(fights().playersOn(kGuildBattleMap).size())}}});
         player.send(flagList());
         if (_flags.front().number == 0) player.send(bossInfo());
-        player.send(proto::U20909{_scores[player.role().id]});
-        player.send(proto::U20910{guildScoreOf(guildIdOf(player.role().id))});
+        player.send(proto::U20909{_scores->ofPlayer(player.role().id)});
+        player.send(proto::U20910{_scores->ofGuild(guildIdOf(player.role().id))});
         if (_refreshAt != 0) player.send(proto::U20922{_refreshAt});
         sendFirstGuilds(player);
     }
 
     void report() {
-        const std::vector<Session*> players = fights().playersOn(kBattleMap);
+        const std::vector<Session*> players = fights().playersOn(kGuildBattleMap);
         const Creature* boss = bossCreature();
         const int64_t bossHp = boss && boss->isPresent() ? boss->hp : 0;
         const bool bossChanged = std::exchange(_reportedBossHp, bossHp) != bossHp;
@@ -460,8 +372,8 @@ class GuildBattleFeature final : public GameFeature {
             if (bossChanged && _flags.front().number == 0) player->send(bossInfo());
             if (flagsChanged) player->send(flagList());
             if (scoresChanged) {
-                player->send(proto::U20909{_scores[player->role().id]});
-                player->send(proto::U20910{guildScoreOf(guildIdOf(player->role().id))});
+                player->send(proto::U20909{_scores->ofPlayer(player->role().id)});
+                player->send(proto::U20910{_scores->ofGuild(guildIdOf(player->role().id))});
                 sendFirstGuilds(*player);
             }
         }
@@ -508,62 +420,19 @@ class GuildBattleFeature final : public GameFeature {
     }
 
     void score(Int64 rid, uint32_t own, uint32_t forGuild) {
-        const uint32_t before = _scores[rid];
-        _scores[rid] += own;
-        payThresholds(rid, before, _scores[rid]);
-        if (const Int64 gid = guildIdOf(rid); gid != Int64{}) _guildScores[gid] += forGuild + own / 10;
+        _scores->add(rid, guildIdOf(rid), own, forGuild,
+                     _fighters->isFighter(rid) ? nullptr : server().findPlayer(rid));
         _scoresChanged = true;
     }
 
-    /// Each score threshold that the player passes pays its row once in a battle.
-    void payThresholds(Int64 rid, uint32_t before, uint32_t after) {
-        Session* player = server().findPlayer(rid);
-        if (!player || isFighter(rid)) return;
-        for (const auto& [threshold, row] : config::GuildWarData.DATA1) {
-            if (std::cmp_less_equal(threshold, before) || std::cmp_greater(threshold, after)) continue;
-            bag().give(*player, row.gain);
-        }
-    }
-
-    /// The guilds' places 1 to 9 pay each member who is online as the battle ends.
-    void payPlaces() {
-        std::vector<std::pair<Int64, uint32_t>> ranked(_guildScores.begin(), _guildScores.end());
-        std::ranges::stable_sort(ranked, std::greater{}, &std::pair<Int64, uint32_t>::second);
-        const size_t places = std::min(ranked.size(), config::GuildWarData.DATA2.size());
-        for (size_t place = 0; place < places; ++place) {
-            const Guild* guild = server().store().guilds.find(ranked[place].first);
-            if (!guild) continue;
-            for (Session* member : onlineMembers(server(), *guild)) {
-                bag().give(*member, config::GuildWarData.DATA2[place].gain_mem);
-            }
-        }
-    }
-
-    uint32_t guildScoreOf(Int64 gid) const {
-        const auto found = _guildScores.find(gid);
-        return found == _guildScores.end() ? 0 : found->second;
-    }
-
     std::vector<proto::GuildBattleRank> guildRanking() const {
-        std::vector<std::pair<Int64, uint32_t>> ranked(_guildScores.begin(), _guildScores.end());
-        std::ranges::stable_sort(ranked, std::greater{}, &std::pair<Int64, uint32_t>::second);
         std::vector<proto::GuildBattleRank> ranking;
-        for (const auto& [gid, points] : ranked) {
-            ranking.push_back({.name = guildName(gid),
-                               .rank = static_cast<uint8_t>(std::min<size_t>(ranking.size() + 1, 255)),
-                               .score = points});
+        for (const GuildBattleRecord::Score& guild : _scores->rankedGuilds()) {
+            ranking.push_back({.name = guildName(guild.id),
+                               .rank = static_cast<uint8_t>(std::min<size_t>(ranking.size() + 1, UINT8_MAX)),
+                               .score = guild.points});
         }
         return ranking;
-    }
-
-    Guild* topGuild() const {
-        Guild* best = nullptr;
-        uint32_t most = 0;
-        for (const auto& [gid, points] : _guildScores) {
-            Guild* guild = server().store().guilds.find(gid);
-            if (guild && points > most) best = guild, most = points;
-        }
-        return best;
     }
 
     // Lookups
@@ -571,46 +440,26 @@ class GuildBattleFeature final : public GameFeature {
 
     Int64 guildIdOf(Int64 rid) const {
         if (const Guild* guild = guildOf(server(), rid)) return guild->gid;
-        for (const Fighter& fighter : _fighters) {
-            if (fighter.role.id == rid) return fighter.gid;
-        }
-        return {};
+        return _fighters->guildOf(rid).value_or(Int64{});
     }
 
     std::string guildName(Int64 gid) const {
         if (const Guild* guild = server().store().guilds.find(gid)) return guild->name;
-        return gid == kRivalGid ? std::string(kRivalName) : std::string();
+        return GuildBattleFighters::madeUpGuildName(gid).value_or(std::string());
     }
 
     /// The first camp is the guild of the first player who entered; every other guild has the second.
-    Vec2 campOf(Int64 rid) const {
+    Vec2 campOf(Int64 rid) const override {
         const Guild* home = firstPlayersGuild();
         return home && guildIdOf(rid) == home->gid ? kCamps[0] : kCamps[1];
     }
 
     const Guild* firstPlayersGuild() const {
         for (Session* player : server().players()) {
-            if (isFighter(player->role().id)) continue;
+            if (_fighters->isFighter(player->role().id)) continue;
             if (const Guild* guild = guildOf(server(), player->role().id)) return guild;
         }
         return nullptr;
-    }
-
-    const Guild* rivalOf(Int64 gid) const {
-        for (Guild* guild : server().store().guilds.all()) {
-            if (guild->gid != gid) return guild;
-        }
-        return nullptr;
-    }
-
-    bool isFighter(Int64 rid) const {
-        return std::ranges::any_of(_fighters, [&](const Fighter& fighter) { return fighter.role.id == rid; });
-    }
-
-    /// A made-up fighter's place beside its goal; none for a player.
-    Vec2 spotOf(Int64 rid) const {
-        const auto found = std::ranges::find(_fighters, rid, [](const Fighter& fighter) { return fighter.role.id; });
-        return found == _fighters.end() ? Vec2{} : found->spot;
     }
 
     /// The chief's looks while it is online; its sex and a plain sword otherwise.
@@ -625,14 +474,14 @@ class GuildBattleFeature final : public GameFeature {
     }
 
     Creature* bossCreature() const {
-        for (Creature& each : world().land(kBattleMap).creatures()) {
+        for (Creature& each : world().land(kGuildBattleMap).creatures()) {
             if (each.id == _boss) return &each;
         }
         return nullptr;
     }
 
     Creature* findObject(int rowId) const {
-        for (Creature& each : world().land(kBattleMap).creatures()) {
+        for (Creature& each : world().land(kGuildBattleMap).creatures()) {
             if (each.row && each.row->id == rowId) return &each;
         }
         return nullptr;
@@ -642,7 +491,7 @@ class GuildBattleFeature final : public GameFeature {
 
     /// Off the ground until it is dropped; a gathered one has left it already, but only for a while.
     void hideObject(BattleFlag& flag) {
-        for (Creature& each : world().land(kBattleMap).creatures()) {
+        for (Creature& each : world().land(kGuildBattleMap).creatures()) {
             if (each.id != flag.object) continue;
             if (each.isPresent()) world().announceDeath(each);
             each.vanish(kNeverBack);
@@ -657,15 +506,14 @@ class GuildBattleFeature final : public GameFeature {
     BagFeature& bag() const { return server().feature<BagFeature>(); }
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
 
+    bool _scheduleRead = false;
     bool _standing = false;
     Int64 _boss;
     BattleFlags _flags{};
     uint32_t _refreshAt = 0;
-    std::map<Int64, uint32_t> _scores;
-    std::map<Int64, uint32_t> _guildScores;
+    std::optional<GuildBattleScores> _scores;
     std::map<Int64, proto::U20907::Hurt> _damage;
-    std::list<Fighter> _fighters;
-    Int64 _lastWinner;
+    std::optional<GuildBattleFighters> _fighters;
     double _sinceReport = 0;
     int64_t _reportedBossHp = -1;
     bool _flagsChanged = false;

@@ -1,14 +1,22 @@
-// The three flags of the guild battle, which its boss's death brings out: each lies on the ground, is carried, or is
-// home in a camp. Number 0 marks a flag that is not out.
+// The guild battle's field and its three flags, which its boss's death brings out: each lies on the ground, is carried,
+// or is home in a camp. Number 0 marks a flag that is not out.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "data/fields/Int64.h"
+#include "data/map/GridPos.h"
+#include "data/proto/proto_209.h"
 #include "engine/base/Geometry.h"
 
 namespace devserver {
+
+constexpr int kGuildBattleMap = 1200;
+/// The middle of the field, between the two camps, where the boss stands.
+constexpr engine::Vec2 kGuildBattleCourt{2020, 1220};
+/// A cell of the map's walking grid, in pixels.
+constexpr float kGuildBattleCell = config::kGridSize;
 
 struct BattleFlag {
     int number = 0;
@@ -20,7 +28,7 @@ struct BattleFlag {
     double nearEnemy = 0;
 };
 
-using BattleFlags = std::array<BattleFlag, 3>;
+using BattleFlags = std::array<BattleFlag, proto::P20917::kFlags>;
 
 /// The `battle_status` of a carrier, by flag, which its wing shows.
 constexpr int64_t carrierStatusOf(int flag) {
@@ -53,7 +61,7 @@ inline BattleFlag* nearestLying(BattleFlags& flags, engine::Vec2 here) {
     return nearest;
 }
 
-/// A flag that a member of another guild than `gid` carries, or of `gid` itself; null for none.
+/// A flag that a member of another guild than `gid` carries; null for none.
 inline const BattleFlag* carriedByOthers(const BattleFlags& flags, Int64 gid) {
     for (const BattleFlag& flag : flags) {
         if (flag.number != 0 && !flag.home && flag.carrier != Int64{} && flag.carrierGuild != gid) return &flag;
@@ -61,6 +69,7 @@ inline const BattleFlag* carriedByOthers(const BattleFlags& flags, Int64 gid) {
     return nullptr;
 }
 
+/// A flag that a member of `gid` carries; null for none.
 inline const BattleFlag* carriedByGuild(const BattleFlags& flags, Int64 gid) {
     for (const BattleFlag& flag : flags) {
         if (flag.number != 0 && !flag.home && flag.carrier != Int64{} && flag.carrierGuild == gid) return &flag;

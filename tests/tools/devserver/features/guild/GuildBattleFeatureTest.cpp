@@ -141,6 +141,66 @@ TEST_F(ServerGuildBattle, TheBossBringsThreeFlagsAndACarriedFlagScoresAtTheOwnCa
     EXPECT_EQ(chief.take<U20902>().name, "宗主");
 }
 
+// A restart while the battle runs keeps what the players earned in it: their scores go on from where they were, the
+// passed thresholds do not pay again, and the places pay once, at the battle's end; the first chief outlives a restart.
+TEST_F(ServerGuildBattle, ARestartDuringTheBattleKeepsItsScoresAndItsEndPaysOnce) {
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    carryTheFirstFlag(chief);
+    world().place(chief.session(), kOwnCamp);
+    advance(1.1);
+    const uint32_t guildScore = lastGuildScore(chief);
+    ASSERT_GT(guildScore, 0u);
+    const int64_t keys = bag().count(chief.session(), 4000204);
+
+    restart(GameServer::Options{.activities = {kBattleActivity}});
+    advance(0.1);
+    GameClient again = enter("宗主");
+    advance(0.1);
+    ASSERT_EQ(mapOf(again), kBattleMap);
+    EXPECT_EQ(again.takeAll<U20909>().back().score, 300u + 1000u);
+    EXPECT_EQ(lastGuildScore(again), guildScore);
+    // The kill of the boss that stood again passes no threshold a second time.
+    killTheBoss(again);
+    EXPECT_EQ(again.takeAll<U20909>().back().score, 300u + 1000u + 300u);
+    EXPECT_EQ(bag().count(again.session(), 4000204), keys);
+
+    const int64_t stones = bag().count(again.session(), 3010002);
+    skip(31 * 60);
+    advance(1.1);
+    EXPECT_EQ(bag().count(again.session(), 3010002), stones + 75) << "the first place, once";
+
+    restart(GameServer::Options{});
+    advance(0.1);
+    GameClient later = enter("宗主");
+    advance(1.1);
+    EXPECT_EQ(bag().count(later.session(), 3010002), stones + 75) << "and not again after a restart";
+    later.send(P20901{});
+    advance(0.1);
+    EXPECT_EQ(later.take<U20902>().name, "宗主");
+}
+
+// The game master's closing of the battle's kind of activity ends the battle as its hour does. The battle is activity 6
+// of type 5: "acttype 6 0" closes the treasure hunt, and leaves the battle running.
+TEST_F(ServerGuildBattle, TheGameMastersClosingEndsTheBattleAsItsEndDoes) {
+    restart(GameServer::Options{.bots = 3, .gm = true, .activities = {kBattleActivity}});
+    GameClient chief = member("宗主", "青丘宗");
+    enterBattle(chief);
+    carryTheFirstFlag(chief);
+    world().place(chief.session(), kOwnCamp);
+    advance(1.1);
+    const int64_t stones = bag().count(chief.session(), 3010002);
+    const GameServer::GmCommand& switchType = *server().findGmCommand("acttype");
+    EXPECT_EQ(switchType(chief.session(), {"acttype", "6", "0"}), "活动已关闭");
+    advance(1.1);
+    EXPECT_EQ(mapOf(chief), kBattleMap);
+    EXPECT_EQ(switchType(chief.session(), {"acttype", "5", "0"}), "活动已关闭");
+    advance(1.1);
+    EXPECT_NE(mapOf(chief), kBattleMap);
+    EXPECT_EQ(fights().playersOn(kBattleMap).size(), 0u) << "the fighters went too";
+    EXPECT_EQ(bag().count(chief.session(), 3010002), stones + 75) << "the places paid";
+}
+
 TEST_F(ServerGuildBattle, AnEnemyCloseToTheCarrierTakesTheFlagOffIt) {
     GameClient chief = member("宗主", "青丘宗");
     GameClient rival = member("敌首", "天剑宗");
