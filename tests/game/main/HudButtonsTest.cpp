@@ -40,6 +40,19 @@ TEST_F(Hud, TheMenuStaysAMinuteForThePlayerAndTenSecondsOtherwise) {
     EXPECT_FALSE(find("skillOpenButton").isVisible());
 }
 
+// The scenarios' way to a function of the menu unfolds it for a button that only the menu holds (the settings), as for
+// one whose place the menu's own button can take (the skills).
+TEST_F(Hud, ScenariosTapAFunctionOfTheFoldedMenuWhateverItsKindOfButton) {
+    ASSERT_FALSE(isShown("fun_open_skill"));
+    tapFunction("fun_open_skill");
+    runUntil([] { return isOpen("SkillUI"); }, 2);
+    closeOpenedWindows();
+    runUntil([this] { return !isShown("fun_open_setting"); }, 70);
+
+    tapFunction("fun_open_setting");
+    runUntil([] { return isOpen("SysSetView"); }, 2);
+}
+
 TEST_F(Hud, AMenuThatIsOpenedWhileItFoldsStaysOpenAndCanBeUsedAgain) {
     openMenu();
     tap("skillOpenButton");
