@@ -96,6 +96,7 @@ void GameItem::onFlush() {
     const config::ItemRow& row = _data->row();
     showFrame("bg", fmt::format("item_frame_{}.png", _data->showColor()));
     showIcon(row);
+    placeLock();  // the badge may have come or gone
     showBadge(row.icon_yx);
     if (_data->tag != ItemRecord::Tag::None) {
         showFrame("tag", _data->tag == ItemRecord::Tag::Late ? "tag_late.png" : "tag_limit.png");
@@ -203,6 +204,13 @@ constexpr float kGameItemLockGap = 1;
 /// The bound mark's place above a count drawn larger than the cell, from the upper left corner.
 constexpr engine::Vec2 kGameItemRaisedLock{3, GameItem::kSize - 3};
 
+/// A count drawn at a full cell's size in a small cell fills the lower edge, and the mark goes up to the upper left
+/// corner; but that corner is the badge's (`jb`) where a cell shows one, and the mark then stays at the foot, where
+/// the count fits beside it.
+bool raisesLock(float countScale, const engine::Node& badge) {
+    return countScale > 1 && !badge.isVisible();
+}
+
 }  // namespace
 
 void GameItem::fitCount() {
@@ -210,7 +218,7 @@ void GameItem::fitCount() {
     // room ends at the mark.
     engine::Text& label = text("number");
     const engine::Node& lock = node("lock");
-    const float room = lock.isVisible() && _countScale <= 1
+    const float room = lock.isVisible() && !raisesLock(_countScale, node("jb"))
                            ? label.getPosition().x - lock.getBoundingBox().maxX() - kGameItemLockGap
                            : kGameItemCountRoom;
     const float width = label.getContentSize().width * _countScale;
@@ -240,11 +248,10 @@ void GameItem::setCountScale(float scale) {
 }
 
 void GameItem::placeLock() {
-    // A count drawn at a full cell's size in a small cell fills the lower edge: beside it the mark would leave it too
-    // little room to read, so the mark takes the upper left corner, which no other mark takes.
+    // Beside a count drawn at a full cell's size the mark would leave it too little room to read (`raisesLock`).
     // A closed cell places it as it opens again.
     if (!_lockPlace || !isOpen()) return;
-    const bool isRaised = _countScale > 1;
+    const bool isRaised = raisesLock(_countScale, node("jb"));
     node("lock").setAnchorPoint(isRaised ? engine::Vec2{0, 1} : _lockPlace->second);
     node("lock").setPosition(isRaised ? kGameItemRaisedLock : _lockPlace->first);
     fitCount();

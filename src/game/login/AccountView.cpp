@@ -168,14 +168,18 @@ void AccountView::onChangePassworld() {
                                 .newPassword = get<TextField>("pNewPassInput").getString(),
                                 .repeated = get<TextField>("pNewPassInput2").getString()};
     if (const auto fault = findPasswordChangeFault(change)) return showNotice(*fault);
-    ServiceManager::instance->requestChangePassword(change.account, change.oldPassword, change.newPassword,
-                                                    change.repeated, guard(&AccountView::onChangePasswordReply));
+    ServiceManager::instance->requestChangePassword(
+        change.account, change.oldPassword, change.newPassword, change.repeated,
+        guard([this, change](int status, const std::string& text) { onChangePasswordReply(change, status, text); }));
 }
 
-void AccountView::onChangePasswordReply(int status, const std::string& text) {
+void AccountView::onChangePasswordReply(const PasswordChange& change, int status, const std::string& text) {
     const auto reply = decodeWebReply(status, text);
     if (!reply) return;
     if (isAccepted(*reply)) {
+        // The old password signs in no more: the remembered one, and the one filled in for this account, are the new.
+        model().changePwd(change.account, change.newPassword);
+        if (typedAccount().name == change.account) setText("pwdInput", change.newPassword);
         showNotice(LoginTexts::kPasswordChanged);
         closePassworldPanel();
     } else if (webNumber<int>(*reply, "ref") == 0) {

@@ -33,7 +33,7 @@ private:
 
     void onClickPasswordBtn();
     void onChangePassworld();
-    void onChangePasswordReply(int status, const std::string& text);
+    void onChangePasswordReply(const PasswordChange& change, int status, const std::string& text);
     void closePassworldPanel() { setVisible("passWorldNode", false); }
 
     util::ListView<AccountListItemView> _savedAccounts;

@@ -78,6 +78,16 @@ void LoginModel::setAccountPwd(std::string account, std::string pwd) {
     saveStoredAccounts(_accounts);
 }
 
+void LoginModel::changePwd(std::string_view account, std::string pwd) {
+    if (!isAccountStorageOn()) return;
+    const auto found = std::ranges::find_if(_accounts, [account](const StoredAccount& stored) {
+        return stored.name == account && isForThisService(stored);
+    });
+    if (found == _accounts.end()) return;
+    found->pwd = std::move(pwd);
+    saveStoredAccounts(_accounts);
+}
+
 void LoginModel::delAccount(std::string_view account) {
     std::erase_if(_accounts,
                   [account](const StoredAccount& stored) { return stored.name == account && isShownHere(stored); });

@@ -37,6 +37,9 @@ public:
 
     /// Makes the account current, and remembers it for this service unless a channel kit does the login.
     void setAccountPwd(std::string account, std::string pwd);
+    /// After a change of password: the account, where it is remembered for this service, keeps its place with the new
+    /// password. Nothing else changes.
+    void changePwd(std::string_view account, std::string pwd);
     /// The first of the remaining accounts of this service becomes current.
     void delAccount(std::string_view account);
     /// Most recent first.

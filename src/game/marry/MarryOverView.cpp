@@ -39,12 +39,6 @@ std::string optionLabel(int option, int amount) {
     return config::lang.format(option == 1 ? kGoldOption : kBoundGoldOption, amount);
 }
 
-void hideWhatCrowdsTheCouple(ShowTemplate& figure) {
-    figure.setmountVisible(false);
-    figure.setwingVisible(false);
-    figure.setKindVisible("ui_weapon", false);
-}
-
 }  // namespace
 
 void MarryOverView::init() {
@@ -63,9 +57,7 @@ void MarryOverView::init() {
 void MarryOverView::openViewCallBack() {
     _myFigure = engine::make<ShowTemplate>(node("my_container"));
     _myFigure->setData(Look::of(*MainRoleVo::instance));
-    // The two stand side by side in half the panel: spread wings would cover each other, the heart and the
-    // certificate, and the weapon held low in the back hand reaches across the figure to its left.
-    hideWhatCrowdsTheCouple(*_myFigure);
+    _myFigure->setmountVisible(false);
     nested<CommonPower>("my_power").setNum(MainRoleVo::instance->role_fc);
     // The relation shows once the overview has come.
     for (const char* name : {"mc_0", "mc_1", "mc_2", "intimate_mc", "other_power", "jieShao_btn"}) {
@@ -140,7 +132,7 @@ void MarryOverView::drawPartner(const proto::U30905& overview, const proto::U173
     if (!partner) return;
     _otherFigure = engine::make<ShowTemplate>(node("other_container"));
     _otherFigure->setData(lookOf(partner->show_arg));
-    hideWhatCrowdsTheCouple(*_otherFigure);
+    _otherFigure->setmountVisible(false);
     nested<CommonPower>("other_power").setNum(partner->fc);
 }
 

@@ -76,8 +76,9 @@ std::optional<std::string> InfoItem::cooldownKey() const {
 
 void InfoItem::updateBtnState() {
     engine::Button& btn = button("btn_1");
-    // A player in a team applies to none.
-    btn.setVisible(_param.index != InfoRow::NearTeam || !TeamCtrl::instance->getModule().isInTeam());
+    // A player in a team applies to none, and nobody to a team that is full.
+    const bool isFull = _param.size && *_param.size >= TEAM_MAX_NUM;
+    btn.setVisible(_param.index != InfoRow::NearTeam || (!TeamCtrl::instance->getModule().isInTeam() && !isFull));
     const std::string title = config::lang[buttonTitle()];
     const auto key = cooldownKey();
     _cooldown.show(btn, title, key ? TeamCtrl::instance->getBtnClickTime(*key) : 0, FLUSH_CD);

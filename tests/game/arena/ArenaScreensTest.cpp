@@ -3,6 +3,7 @@
 #include "data/proto/proto_201.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/RichText.h"
 #include "game/arena/ArenaCtrl.h"
 #include "game/arena/ArenaRecordView.h"
@@ -93,6 +94,30 @@ TEST_F(ArenaScreens, OpeningAsksForTheStateAndBothListsAndDrawsTheOwnLine) {
     EXPECT_TRUE(isShown(page("btnLookTopThree")));
     EXPECT_FALSE(isShown(page("btnReturn")));
     shot("own-rivals");
+}
+
+// The sword, held low in the back hand, reaches past the column of the player's own line: nothing cuts it off.
+TEST_F(ArenaScreens, TheOwnFigureShowsItsWholeWeapon) {
+    constexpr int kSword = 3002;
+    constexpr int kWeaponSlot = 4;  // among the figure's parts, from back to front
+    setAttr("skin_weapon", kSword);
+    open();
+    shot("own-sword");
+    const engine::Node* weapon = nullptr;
+    for (const auto& figure : find(page("roleManPanel")).getChildren()) {
+        for (const auto& part : figure->getChildren()) {
+            if (part->isVisible() && part->getLocalZOrder() == kWeaponSlot) weapon = part.get();
+        }
+    }
+    ASSERT_NE(weapon, nullptr);
+    const engine::Rect drawn = weapon->getNodeToScreen().bounds({{}, weapon->getContentSize()});
+    for (const engine::Node* up = weapon->getParent(); up; up = up->getParent()) {
+        const auto* panel = dynamic_cast<const engine::Panel*>(up);
+        if (!panel || !panel->isClippingEnabled()) continue;
+        const engine::Rect clip = panel->getNodeToScreen().bounds({{}, panel->getContentSize()});
+        EXPECT_TRUE(clip.contains({drawn.minX(), drawn.minY()}) && clip.contains({drawn.maxX(), drawn.maxY()}))
+            << panel->getName();
+    }
 }
 
 TEST_F(ArenaScreens, TheBestRankStandsInTheMiddleAndWeakerRivalsAreDotted) {

@@ -122,6 +122,30 @@ TEST_F(ItemCell, ARewardRowFitsItsBoxAndReusesItsCells) {
     EXPECT_EQ(box.getChildrenCount(), 1u);
 }
 
+// A small cell's count at a full cell's size raises the bound mark to the upper left, unless the cell's corner badge
+// stands there: the mark then keeps to the foot and the count fits beside it.
+TEST_F(ItemCell, TheBoundMarkNeverStandsOnTheCornerBadge) {
+    config::edit(config::ItemData).DATA1[kMaterialItem].icon_jb = "xing";
+    auto& cell = addTemplate<GameItem>(layer());
+    cell.root().setScale(0.7f);
+    cell.setCountScale(1 / 0.7f);
+    const auto onScreen = [](const engine::Node& node) {
+        return node.getNodeToScreen().bounds({{}, node.getContentSize()});
+    };
+    for (const int baseId : {kMaterialItem, 20}) {
+        proto::ItemEntry bound = itemEntry(1, baseId, 123'456);
+        bound.bind = 1;
+        cell.setData(bound);
+        const engine::Node& lock = cell.node("lock");
+        ASSERT_TRUE(lock.isVisible()) << baseId;
+        const bool hasBadge = baseId == kMaterialItem;
+        EXPECT_EQ(cell.node("jb").isVisible(), hasBadge);
+        EXPECT_FALSE(hasBadge && onScreen(lock).intersects(onScreen(cell.node("jb")))) << baseId;
+        EXPECT_FALSE(onScreen(lock).intersects(onScreen(cell.node("number")))) << baseId;
+        EXPECT_EQ(onScreen(lock).center().y < onScreen(cell.root()).center().y, hasBadge) << baseId;
+    }
+}
+
 TEST_F(ItemCell, ListsMakeCellsOfEitherSize) {
     util::ListView<> plain;
     util::ListView<SmallGameItem> small;

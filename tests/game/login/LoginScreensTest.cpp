@@ -2,6 +2,7 @@
 #include "engine/base/Random.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
+#include "engine/io/UserDefault.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
 #include "game/guide/GuideCtrl.h"
@@ -211,6 +212,33 @@ TEST_F(LoginScreens, APasswordChangesOnlyWhenTheNewOneIsTypedTwiceAlike) {
             EXPECT_THAT(screenText(), testing::Not(testing::HasSubstr(lang[9014])));
         }
     }
+}
+
+// The remembered password, which fills the account screen and signs in by itself, is the new one once a change has
+// gone through, kept where it was among the others and sealed as a login keeps it; an account that the device does
+// not remember is not remembered for a change.
+TEST_F(LoginScreens, AChangedPasswordIsRememberedInPlaceOfTheOldOne) {
+    model().setAccountPwd(kAccount, kPassword);
+    model().setAccountPwd("other", "theirs");
+    type("nameInput", kAccount);
+    type("pwdInput", kPassword);
+    http().reply("act_mod=password", R"({"ref":1})");
+    for (const char* account : {kAccount, "stranger"}) {
+        tap("passwordLink");
+        type("pNameInput", account);
+        type("pOldPassInput", kPassword);
+        type("pNewPassInput", "better");
+        type("pNewPassInput2", "better");
+        tap("loginBtn_0");
+        waitForNotice(73);
+    }
+    EXPECT_EQ(find<engine::TextField>("pwdInput").getString(), "better");
+    const LoginModel next;
+    EXPECT_THAT(next.getAccountList(), ElementsAre("other", kAccount));
+    EXPECT_EQ(next.getPwdByAccount(kAccount), "better");
+    EXPECT_EQ(next.getPwdByAccount("other"), "theirs");
+    EXPECT_EQ(next.getPwdByAccount("stranger"), std::nullopt);
+    EXPECT_THAT(engine::UserDefault::instance->getStringForKey("GACOUNT"), testing::Not(testing::HasSubstr("better")));
 }
 
 TEST_F(LoginScreens, TheSettingsChooseTheWaysToSignIn) {

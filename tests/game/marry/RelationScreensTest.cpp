@@ -44,6 +44,9 @@ constexpr int kBodySlot = 2;
 constexpr uint16_t kWeaponKey = 65;
 constexpr int kSword = 3002;
 constexpr int kWeaponSlot = 4;
+constexpr uint16_t kMountKey = 64;
+constexpr int kMount = 2020;
+constexpr int kMountSlot = 3;
 /// 5 March 2026, 08:07:09 at UTC+8, the test clock's zone.
 constexpr uint32_t kWedding = 1'772'669'229;
 
@@ -159,9 +162,10 @@ std::vector<int> shownParts(const engine::Node& holder) {
     return slots;
 }
 
-TEST_F(RelationScreens, TheCoupleStandsWithoutTheWingsAndWeaponsThatWouldCrossEachOtherAndTheCertificate) {
+TEST_F(RelationScreens, TheCoupleStandsWithTheirWingsAndWeaponsButWithoutTheirMounts) {
     setAttr("skin_wing", kWings);
     setAttr("skin_weapon", kSword);
+    setAttr("skin_steed", kMount);
     openHall();
     setAttr("marry_type", 1);
     receive(proto::U30905{.type = 1, .object_id = kPartner, .begin_time = kWedding, .intimacy = 520});
@@ -169,11 +173,12 @@ TEST_F(RelationScreens, TheCoupleStandsWithoutTheWingsAndWeaponsThatWouldCrossEa
                           .name = kPartnerName,
                           .sex = 0,
                           .fc = 1,
-                          .show_arg = {{kSexKey, 0}, {kWingKey, kWings}, {kWeaponKey, kSword}}});
+                          .show_arg = {{kSexKey, 0}, {kWingKey, kWings}, {kWeaponKey, kSword}, {kMountKey, kMount}}});
     settle();
+    shot("couple");
     for (const char* holder : {"my_container", "other_container"}) {
         EXPECT_THAT(shownParts(find(holder)),
-                    AllOf(Contains(kBodySlot), Not(Contains(kWingSlot)), Not(Contains(kWeaponSlot))))
+                    AllOf(Contains(kBodySlot), Contains(kWingSlot), Contains(kWeaponSlot), Not(Contains(kMountSlot))))
             << holder;
     }
 }

@@ -146,6 +146,17 @@ TEST_F(TeamScreens, ANearbyTeamRestsTenSecondsAfterApplyingEvenAcrossOpenings) {
     EXPECT_TRUE(find<engine::Button>("MyTeamViewUI/nearTListView/0/btn_1").isEnabled());
 }
 
+TEST_F(TeamScreens, AFullNearbyTeamOffersNoApplication) {
+    TeamCtrl::instance->showMyTeamView(TeamCtrl::kNearTeamsTab);
+    settle();
+    receive(proto::U15305{.teams = {{.team_id = 31, .team_num = 3, .name = "青岚", .lev = 60, .fc = 5000},
+                                    {.team_id = 32, .team_num = 2, .name = "白露", .lev = 58, .fc = 4000}}});
+    shot("full");
+    EXPECT_EQ(textOf("MyTeamViewUI/nearTListView/0/teamNum"), "3/3");
+    EXPECT_FALSE(isShown("MyTeamViewUI/nearTListView/0/btn_1"));
+    EXPECT_TRUE(isShown("MyTeamViewUI/nearTListView/1/btn_1"));
+}
+
 TEST_F(TeamScreens, TheLeaderOfTwoSeesTheSlotsTheBonusAndTheApplications) {
     teamOfTwo();
     TeamCtrl::instance->showMyTeamView();

@@ -68,6 +68,10 @@ protected:
     void restart(size_t bots = 0, bool veteran = false, bool gm = false);
     /// The same with the server's other options; the login key is the tests' own.
     void restart(GameServer::Options options);
+    /// The same, with `whileStopped` run on the data folder between the stop and the start.
+    void restart(GameServer::Options options, const std::function<void(const std::filesystem::path&)>& whileStopped);
+    /// A restart on the data folder as an earlier version left it, without the server's own file.
+    void restartWithoutServerFile(GameServer::Options options = {});
 
     /// Signed as a client signs it, with the ticket that the role check gave.
     proto::P10011 signedLogin(const std::string& account, std::string_view ticket = {});

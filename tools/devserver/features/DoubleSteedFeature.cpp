@@ -1,9 +1,11 @@
 // Riding two on one mount: invitations, seating both riders, and getting off. The wandering players of `--bots` accept
-// every invitation at once, and now and then one that comes near a player riding alone invites it along.
+// every invitation at once, and now and then one that comes near a player riding alone on a field map invites it
+// along, one invitation at a time.
 #include <optional>
 #include <set>
 
 #include "data/cfg/AttrData.h"
+#include "data/cfg/MapData.h"
 #include "data/cfg/MountData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
@@ -21,7 +23,7 @@ enum Seat : uint8_t { kAlone = 0, kDriver = 1, kPassenger = 2 };
 constexpr float kReach = 600;
 /// How near a wandering player must come to invite.
 constexpr float kBotSight = 1000;
-/// Seconds before the first invitation of the wandering players to a player, and between the later ones.
+/// Seconds before the first invitation of the wandering players to a player, and from the end of one to the next.
 constexpr double kBotFirstInvite = 30;
 constexpr double kBotInvitePeriod = 120;
 /// The look that a wandering player rides when it invites: one that carries two.
@@ -31,6 +33,9 @@ struct Invitations {
     std::set<uint64_t> from;  ///< The inviters' role ids.
     double botQuietFor = kBotFirstInvite;
     std::optional<uint64_t> fromBot;  ///< The wandering player's invitation that waits.
+
+    /// Its answer ends it, and so does anything that makes it of no use (`endBotInvitation`).
+    bool waitsForBot() const { return fromBot && from.contains(*fromBot); }
 };
 
 class DoubleSteedFeature final : public GameFeature {
@@ -56,6 +61,7 @@ class DoubleSteedFeature final : public GameFeature {
     /// A rider taken to another map than its partner's (a dungeon, a boss scene) rides alone from then on, both told
     /// before the new map loads: the partner does not come along, and a client still seated would stand frozen there.
     void onChangingScene(Session& player, int mapId) {
+        endBotInvitation(invitationsOf(player));
         if (seatOf(player) == kAlone) return;
         const Session* partner = partnerOf(player);
         if (partner && roles().get(*partner, "map_base_id") == mapId) return;
@@ -65,6 +71,9 @@ class DoubleSteedFeature final : public GameFeature {
     void onInvite(Session& player, const proto::P12054& request) {
         if (seatOf(player) != kAlone) return player.notify("你正在与他人同骑");
         if (!carriesTwo(player)) return player.notify("当前坐骑不能同骑");
+        // Only a player of the same server rides along; the wandering players' server is merged with every other.
+        if (serverOf(request.rid) != player.role().srvId && !isWanderer(request.rid))
+            return player.notify("不能邀请非本服玩家");
         Session* other = server().findPlayer(request.rid);
         if (!other || other == &player || !areNear(player, *other)) return player.notify("对方不在附近");
         if (seatOf(*other) != kAlone) return player.notify("对方正在与他人同骑");
@@ -106,10 +115,12 @@ class DoubleSteedFeature final : public GameFeature {
         for (Session* player : server().players()) {
             if (isWanderer(player->role().id) || seatOf(*player) != kAlone || !world().isInScene(*player)) continue;
             Invitations& invitations = invitationsOf(*player);
+            // One invitation of theirs at a time: the next is sent a while after the last has been answered or has
+            // ended, never beside it, as the client lists every invitation that comes until the player looks.
+            if (invitations.waitsForBot()) continue;
             if ((invitations.botQuietFor -= seconds) > 0) continue;
             invitations.botQuietFor = kBotInvitePeriod;
-            // One invitation of theirs at a time: one left unanswered lapses when the next comes.
-            if (invitations.fromBot) invitations.from.erase(*std::exchange(invitations.fromBot, std::nullopt));
+            if (!isFieldMap(*player)) continue;
             if (Session* bot = botNear(*player)) {
                 roles().set(*bot, "skin_steed", kBotMount);
                 roles().set(*bot, "status_steed", 1);
@@ -132,6 +143,22 @@ class DoubleSteedFeature final : public GameFeature {
         setSeat(driver, kDriver, passenger.role().id);
         setSeat(passenger, kPassenger, driver.role().id);
         invitationsOf(passenger).from.clear();
+        endBotInvitation(invitationsOf(driver));
+    }
+
+    /// A wandering player's invitation to a player who has left its map, or who rides with another, is of no more
+    /// use: it lapses, and the quiet before the next begins.
+    static void endBotInvitation(Invitations& invitations) {
+        if (!invitations.waitsForBot()) return;
+        invitations.from.erase(*std::exchange(invitations.fromBot, std::nullopt));
+        invitations.botQuietFor = kBotInvitePeriod;
+    }
+
+    /// The wandering players roam the field maps; a fight's made-up players, on an activity's map, have no time for
+    /// a ride.
+    bool isFieldMap(const Session& player) const {
+        const config::SceneRow* scene = config::MapData.scene.find(world().landOf(player).id());
+        return scene && scene->type == config::SceneType::NORMAL;
     }
 
     /// The partner first, so that a client that sees the seat change finds whom it rides with.

@@ -37,6 +37,24 @@ constexpr int kFreeOffer = 1;
 constexpr int64_t kMostPlayCounted = 1'000'000;
 /// A yuanbao return tier pays its yuanbao back this long after its purchase.
 constexpr auto kPayBackDelay = static_cast<uint32_t>(GameServer::kSecondsPerDay);
+
+/// The days of the operated events that a game master has opened, kept with the server so that an event opened so
+/// runs on after a restart, and what its players earned in it can still be claimed.
+struct OpenedEvents {
+    static constexpr std::string_view kKey = "openedEvents";
+
+    struct Days {
+        int firstDay = 1;
+        int lastDay = 1;
+        FIELDS(firstDay, lastDay)
+    };
+    std::map<int, Days> byEvent;
+    FIELDS(byEvent)
+};
+
+OpenedEvents& openedEvents(const GameServer& server) {
+    return server.store().states.state<OpenedEvents>();
+}
 /// Made-up players join the counts of everybody's targets, so that a server with one player sees them move.
 constexpr int64_t kMadeUpPerDay = 6;
 /// The days of an operated event that the calendar does not list.
@@ -224,7 +242,10 @@ void OpenActivityFeature::tick(double) {
 std::optional<ScheduledEvent> OpenActivityFeature::scheduled(uint32_t event) const {
     if (Calendar::familyOf(event) == proto::P30801::kOpening) return *Calendar::find(event);
     if (!OperatedKinds::findEvent(event)) return std::nullopt;
-    if (const auto opened = _openedNow.find(event); opened != _openedNow.end()) return opened->second;
+    const auto& opened = openedEvents(server()).byEvent;
+    if (const auto found = opened.find(static_cast<int>(event)); found != opened.end()) {
+        return ScheduledEvent{.id = event, .firstDay = found->second.firstDay, .lastDay = found->second.lastDay};
+    }
     return scheduledOperated(event);
 }
 
@@ -262,7 +283,7 @@ void OpenActivityFeature::openOperatedNow(uint32_t event) {
     // As long as it runs by the calendar, counted from the midnight that began today.
     const ScheduledEvent opened{
         .id = event, .firstDay = today(), .lastDay = today() + std::max(0, term->lastDay - term->firstDay)};
-    _openedNow.insert_or_assign(event, opened);
+    openedEvents(server()).byEvent[static_cast<int>(event)] = {.firstDay = opened.firstDay, .lastDay = opened.lastDay};
     // An addition is appended to what the clients list, so an event that they list already comes again in a whole
     // list, which takes the place of theirs; an event that only now opens is added, as a new day adds its own.
     for (Session* player : server().players()) {

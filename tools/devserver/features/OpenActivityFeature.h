@@ -118,8 +118,6 @@ private:
     int64_t playersRecharged(const ScheduledEvent& event) const;
     int64_t playersReached(const ScheduledEvent& event, int64_t target) const;
 
-    /// Operated events that a game master has opened, by the days that he has given them.
-    std::map<uint32_t, ScheduledEvent> _openedNow;
     int _lastDay = 0;
     uint32_t _lastPayBackCheck = 0;
 };

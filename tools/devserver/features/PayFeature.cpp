@@ -52,6 +52,21 @@ std::string idText(Int64 id) {
     return fmt::format("{}{}", id.high, id.low);
 }
 
+/// A role's payments that the channel has confirmed and that wait for their report, oldest first: kept in the role's
+/// file, so that a restart between the payment and its report loses nothing paid.
+struct PaidOrders {
+    static constexpr std::string_view kKey = "paidOrders";
+
+    struct Paid {
+        std::string order;  ///< The kit's own order id, or a trade's notify id.
+        int tier = 0;
+        bool proven = false;  ///< Paid with the proof of the role's account, and so in its balance.
+        FIELDS(order, tier, proven)
+    };
+    std::vector<Paid> orders;
+    FIELDS(orders)
+};
+
 class PayFeature final : public Feature {
 public:
     explicit PayFeature(Server& server) : _server(server), _game(server.feature<Game>()) {
@@ -64,18 +79,21 @@ public:
     }
 
 private:
-    /// A trade that waits for its payment, or a payment that waits for its report: the role and the tier.
+    /// A trade that waits for its payment: the role and the tier. Its payment is credited as the channel confirms it.
     struct Trade {
         Int64 role;
         int tier = 0;
         uint64_t serial = 0;  ///< Which was opened first.
         bool paid = false;
-        bool proven = false;  ///< Paid with the proof of the role's account, and so in its balance.
     };
+    using Paid = PaidOrders::Paid;
 
-    /// Payments are kept by role and order, so that two clients' kits that number their orders alike do not meet.
-    static std::string paymentKey(Int64 role, std::string_view order) {
-        return fmt::format("{}.{}/{}", role.high, role.low, order);
+    /// The role's payment of that order; payments are kept by role, so that two clients' kits that number their
+    /// orders alike do not meet.
+    static const Paid* findPaid(Role& role, std::string_view order) {
+        const std::vector<Paid>& orders = role.state<PaidOrders>().orders;
+        const auto found = std::ranges::find(orders, order, &Paid::order);
+        return found == orders.end() ? nullptr : &*found;
     }
 
     ChargeFeature& charge() { return _game.gameServer().feature<ChargeFeature>(); }
@@ -137,12 +155,14 @@ private:
     }
 
     void dropOldestUnprovenBeyond(Role& role, size_t most) {
-        std::vector<std::pair<std::string, Trade>> unproven = unreported(role);
-        std::erase_if(unproven, [](const auto& paid) { return paid.second.proven; });
-        std::ranges::sort(unproven, {}, [](const auto& paid) { return paid.second.serial; });
-        for (size_t dropped = 0; unproven.size() - dropped > most; ++dropped) {
-            _paid.erase(paymentKey(role.id, unproven[dropped].first));
-        }
+        std::vector<Paid>& orders = role.state<PaidOrders>().orders;
+        auto unproven =
+            static_cast<size_t>(std::ranges::count_if(unreported(role), [](const Paid& paid) { return !paid.proven; }));
+        std::erase_if(orders, [&](const Paid& paid) {
+            if (paid.proven || unproven <= most || isCredited(role, paid.order)) return false;
+            --unproven;
+            return true;
+        });
     }
 
     void dropOldestTradeBeyond(Int64 role, size_t most) {
@@ -178,11 +198,9 @@ private:
             // The iOS store reports under the role's id in place of the order: a paid order of the product that is
             // not credited yet stands for it.
             const std::string paidOrder = order == form.get("rid") ? uncreditedOrder(*role, *tier) : order;
-            const auto paid = _paid.find(paymentKey(role->id, paidOrder));
-            if (paid == _paid.end() || tier->index != paid->second.tier) {
-                return refused();
-            }
-            if (charge().credit(*role, *tier, paidOrder) && paid->second.proven) {
+            const Paid* paid = findPaid(*role, paidOrder);
+            if (!paid || tier->index != paid->tier) return refused();
+            if (charge().credit(*role, *tier, paidOrder) && paid->proven) {
                 role->state<ChargeFeature::Record>().balance -= tier->money;
             }
             return Json::Members{{"ref", 1}};
@@ -192,21 +210,22 @@ private:
 
     /// A paid order of the role for the tier that has not been credited; empty when there is none.
     std::string uncreditedOrder(Role& role, const config::ChargeTier& tier) {
-        for (const auto& [order, trade] : unreported(role)) {
-            if (trade.tier == tier.index) return order;
+        for (const Paid& paid : unreported(role)) {
+            if (paid.tier == tier.index) return paid.order;
         }
         return {};
     }
 
-    /// The role's paid orders that have not been credited, by order.
-    std::vector<std::pair<std::string, Trade>> unreported(Role& role) {
+    static bool isCredited(Role& role, std::string_view order) {
         const std::vector<std::string>& credited = role.state<ChargeFeature::Record>().orders;
-        const std::string prefix = paymentKey(role.id, "");
-        std::vector<std::pair<std::string, Trade>> found;
-        for (auto paid = _paid.lower_bound(prefix); paid != _paid.end() && paid->first.starts_with(prefix); ++paid) {
-            std::string order = paid->first.substr(prefix.size());
-            if (std::ranges::find(credited, order) == credited.end())
-                found.emplace_back(std::move(order), paid->second);
+        return std::ranges::find(credited, order) != credited.end();
+    }
+
+    /// The role's paid orders that have not been credited, oldest first.
+    static std::vector<Paid> unreported(Role& role) {
+        std::vector<Paid> found;
+        for (const Paid& paid : role.state<PaidOrders>().orders) {
+            if (!isCredited(role, paid.order)) found.push_back(paid);
         }
         return found;
     }
@@ -235,8 +254,10 @@ private:
         const config::ChargeTier* tier = ChargeFeature::tierByProduct(form.get("product_id"));
         const std::string order = form.get("order_id");
         if (!role || !tier || !isPlainToken(order)) return refused();
-        const std::string key = paymentKey(role->id, order);
-        if (_paid.contains(key)) return Json::Members{{"ref", 1}};
+        // An order is paid once, however often its notice comes; one credited already is kept no more.
+        if (findPaid(*role, order) || isCredited(*role, order)) return Json::Members{{"ref", 1}};
+        std::erase_if(role->state<PaidOrders>().orders,
+                      [&](const Paid& paid) { return isCredited(*role, paid.order); });
         // With the proof of the role's account, the payment adds to the role's unspent balance. Without it (the kit
         // of an edition whose player signed in by password has none) it only waits, among a few that make way for
         // newer ones, for a report that proves the account and names its order, so that no other client can fill
@@ -244,8 +265,7 @@ private:
         const bool isProvenPayment =
             !form.get("openkey").empty() && role->account == form.get("account") && isProven(request);
         if (isProvenPayment) {
-            const auto proven =
-                std::ranges::count_if(unreported(*role), [](const auto& paid) { return paid.second.proven; });
+            const auto proven = std::ranges::count_if(unreported(*role), &Paid::proven);
             if (static_cast<size_t>(proven) >= kMostUnreportedPayments) {
                 return refused();
             }
@@ -253,8 +273,7 @@ private:
         } else {
             dropOldestUnprovenBeyond(*role, kMostUnprovenPayments - 1);
         }
-        _paid[key] = {
-            .role = role->id, .tier = tier->index, .serial = ++_lastTrade, .paid = true, .proven = isProvenPayment};
+        role->state<PaidOrders>().orders.push_back({.order = order, .tier = tier->index, .proven = isProvenPayment});
         return Json::Members{{"ref", 1}};
     }
 
@@ -273,9 +292,9 @@ private:
 
         if (std::ranges::find(record.orders, order) != record.orders.end()) return reply(1);
         // A paid purchase is credited from the balance that its payment brought.
-        if (const auto paid = _paid.find(paymentKey(role->id, order)); paid != _paid.end()) {
-            if (const config::ChargeTier* tier = ChargeFeature::tierByIndex(paid->second.tier)) {
-                if (charge().credit(*role, *tier, order) && paid->second.proven) record.balance -= tier->money;
+        if (const Paid* paid = findPaid(*role, order)) {
+            if (const config::ChargeTier* tier = ChargeFeature::tierByIndex(paid->tier)) {
+                if (charge().credit(*role, *tier, order) && paid->proven) record.balance -= tier->money;
             }
             return reply(1);
         }
@@ -292,7 +311,6 @@ private:
     Server& _server;
     Game& _game;
     std::map<std::string, Trade> _trades;
-    std::map<std::string, Trade> _paid;  ///< By `paymentKey`.
     uint64_t _lastTrade = 0;
 };
 

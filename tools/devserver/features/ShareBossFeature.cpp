@@ -48,6 +48,16 @@ struct ShareBossState {
     FIELDS(share, fid, helpCount, helpDay, helpsTaken)
 };
 
+/// The counters that the share boss mints from, kept with the server: a fight id that came again would name another
+/// role's boss, whose hits, reward and escape would then reach the wrong fight.
+struct ShareBossCounts {
+    static constexpr std::string_view kKey = "shareBossCounts";
+
+    uint32_t lastFid = 0;
+    uint32_t lastHelpCount = 0;
+    FIELDS(lastFid, lastHelpCount)
+};
+
 /// The rebirth step of a level: that of the highest step row that the level reaches.
 int stepOf(int64_t level) {
     int step = 0;
@@ -92,6 +102,20 @@ class ShareBossFeature final : public GameFeature {
         // A veteran comes with a few summons.
         const auto& summon = config::ShareBossData.DATA1.summon_loss.value;
         bag().veteranStock.push_back({summon.base_id, 1, kVeteranSummons * summon.need});
+        // No fight id is minted again that a saved role holds, though the server's own file be older or lost.
+        uint32_t& lastFid = counts().lastFid;
+        for (Role* role : server().store().roles.all()) lastFid = std::max(lastFid, role->state<ShareBossState>().fid);
+    }
+
+    /// A boss that its summoner left standing when the server stopped stands again for it, with the health and the
+    /// damage that it had, while its time lasts; so neither the summon nor the damage reward is lost.
+    void onEnterPlay(Session& player) override {
+        ShareBossState& state = player.state<ShareBossState>();
+        if (state.share.status != proto::U20301::kPresent || state.fid == 0 || state.share.ts <= server().now() ||
+            fights().find(kShareBossMap, state.fid)) {
+            return;
+        }
+        stand(state.fid, static_cast<int>(state.share.base_id));
     }
 
     void tick(double) override {
@@ -120,14 +144,7 @@ class ShareBossFeature final : public GameFeature {
         const int64_t level = roles().get(player, "role_lev");
         const int step = std::max(stepOf(level), 1);
         const int monId = shareBossFor(level);
-        const BossFight& fight = fights().spawn({.fid = ++_lastFid,
-                                                 .monsterId = monId,
-                                                 .mapId = kShareBossMap,
-                                                 .at = config::ShareBossData.DATA1.pos.value,
-                                                 .ownership = BossOwnership::LastHit,
-                                                 .onDeath = [this](const BossDeath& death) { onDeath(death); }});
-        // A share boss comes once: killed or run away, it never stands again.
-        if (Creature* creature = world().land(kShareBossMap).find(fight.creatureId)) creature->once = true;
+        const BossFight& fight = stand(++counts().lastFid, monId);
         state.fid = fight.spec.fid;
         state.share = {.status = proto::U20301::kPresent,
                        .ts = proto::fit(int64_t{server().now()} + config::ShareBossData.DATA1.escape.value),
@@ -138,6 +155,18 @@ class ShareBossFeature final : public GameFeature {
                        .quality = 1};
         state.helpCount = 0;
         player.send(state.share);
+    }
+
+    const BossFight& stand(uint32_t fid, int monId) {
+        const BossFight& fight = fights().spawn({.fid = fid,
+                                                 .monsterId = monId,
+                                                 .mapId = kShareBossMap,
+                                                 .at = config::ShareBossData.DATA1.pos.value,
+                                                 .ownership = BossOwnership::LastHit,
+                                                 .onDeath = [this](const BossDeath& death) { onDeath(death); }});
+        // A share boss comes once: killed or run away, it never stands again.
+        if (Creature* creature = world().land(kShareBossMap).find(fight.creatureId)) creature->once = true;
+        return fight;
     }
 
     // Into the fight
@@ -155,7 +184,7 @@ class ShareBossFeature final : public GameFeature {
         const int64_t guild = roles().get(player, "guild_id");
         if (guild == 0) return player.notify("你还没有加入宗门");
         // Each call mints a new count into its link, so that an older link, or one typed by hand, leads nowhere.
-        state.helpCount = ++_lastHelpCount;
+        state.helpCount = ++counts().lastHelpCount;
         const Role& owner = player.role();
         const proto::U10005 notice{
             .notice_id = kHelpNotice,
@@ -259,6 +288,7 @@ class ShareBossFeature final : public GameFeature {
                     .dmg_per = static_cast<uint8_t>(shareOf(hurt.hurt, state.share.hp_max) / (kShareScale / 100))});
             }
             if (Creature* creature = world().land(kShareBossMap).find(fight->creatureId)) creature->vanish(0);
+            fights().clearDamage(*fight);
             sendEveryoneBack(state.share.base_id);
         }
         state.fid = 0;
@@ -302,9 +332,7 @@ class ShareBossFeature final : public GameFeature {
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
     BagFeature& bag() const { return server().feature<BagFeature>(); }
-
-    uint32_t _lastFid = 0;
-    uint32_t _lastHelpCount = 0;
+    ShareBossCounts& counts() const { return server().store().states.state<ShareBossCounts>(); }
 };
 
 const GameFeature::Registration<ShareBossFeature> kShareBossFeatureRegistration;

@@ -37,6 +37,23 @@ struct BossReturn {
     FIELDS(mapId, x, y)
 };
 
+/// Each standing boss's damage ranking and health, kept with the server as the hits fall: a restart takes them up as
+/// the boss stands again, so that no one's claim on its drops is lost, and a slain boss's record goes with its death.
+struct BossDamage {
+    static constexpr std::string_view kKey = "bossDamage";
+
+    std::vector<KeptBossFight> fights;
+    FIELDS(fights)
+};
+
+std::vector<KeptBossFight>& keptFights(GameServer& server) {
+    return server.store().states.state<BossDamage>().fights;
+}
+
+bool isOfFight(const KeptBossFight& kept, const BossFight& fight) {
+    return kept.mapId == fight.spec.mapId && kept.fid == fight.spec.fid;
+}
+
 bool isFieldMap(int mapId) {
     const config::SceneRow* scene = config::MapData.scene.find(mapId);
     return scene && scene->type == config::SceneType::NORMAL;
@@ -79,7 +96,43 @@ BossFight& BossFights::spawn(const BossSpec& spec) {
     creature.seenBy = own.watchedBy;
     BossFight& fight = _fights.emplace_back(BossFight{.spec = std::move(own), .creatureId = creature.id});
     _byCreature[creature.id] = &fight;
+    if (KeptBossFight* kept = keptOf(fight)) {
+        if (kept->monsterId == spec.monsterId) {
+            for (const proto::BossHurt& hurt : kept->damage) fight.damage[hurt.id] = hurt;
+            creature.hp = std::clamp<int64_t>(kept->hp, 1, row.hp_max);
+            fight.changed = !fight.damage.empty();
+        } else {
+            forget(fight);
+        }
+    }
     return fight;
+}
+
+void BossFights::clearDamage(BossFight& fight) {
+    fight.damage.clear();
+    fight.changed = true;
+    forget(fight);
+}
+
+KeptBossFight* BossFights::keptOf(const BossFight& fight) {
+    std::vector<KeptBossFight>& kept = keptFights(server());
+    const auto found = std::ranges::find_if(kept, [&](const KeptBossFight& each) { return isOfFight(each, fight); });
+    return found == kept.end() ? nullptr : &*found;
+}
+
+void BossFights::keep(const BossFight& fight, int64_t hp) {
+    KeptBossFight* kept = keptOf(fight);
+    if (!kept) {
+        kept = &keptFights(server()).emplace_back(
+            KeptBossFight{.mapId = fight.spec.mapId, .fid = fight.spec.fid, .monsterId = fight.spec.monsterId});
+    }
+    kept->hp = hp;
+    kept->damage.clear();
+    for (const auto& [roleId, hurt] : fight.damage) kept->damage.push_back(hurt);
+}
+
+void BossFights::forget(const BossFight& fight) {
+    std::erase_if(keptFights(server()), [&](const KeptBossFight& each) { return isOfFight(each, fight); });
 }
 
 BossFight* BossFights::find(int mapId, uint32_t fid) {
@@ -118,6 +171,7 @@ void BossFights::onStruck(Session& player, Creature& creature, int64_t lost) {
     hurt.name = player.role().name;
     hurt.hurt = clampTo32(int64_t{hurt.hurt} + lost);
     fight.changed = true;
+    if (creature.hp > 0) keep(fight, creature.hp);
 }
 
 void BossFights::onSlain(Session& killer, Creature& creature) {
@@ -143,6 +197,7 @@ void BossFights::onSlain(Session& killer, Creature& creature) {
     fight.lastOwner = owner->role().id;
     fight.damage.clear();
     fight.changed = false;
+    forget(fight);
     _deaths.push_back(
         {.fight = fight, .ranking = std::move(places), .killer = killer.role().id, .owner = fight.lastOwner});
 }

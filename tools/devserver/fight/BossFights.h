@@ -69,10 +69,23 @@ struct BossFight {
     int placeOf(Int64 roleId) const;
 };
 
+/// A standing boss's health and damage ranking as the server's own file keeps them.
+struct KeptBossFight {
+    int mapId = 0;
+    uint32_t fid = 0;
+    int monsterId = 0;  ///< A boss of another kind at the same key starts afresh.
+    int64_t hp = 0;
+    std::vector<proto::BossHurt> damage;
+    FIELDS(mapId, fid, monsterId, hp, damage)
+};
+
 class BossFights final : public GameFeature {
 public:
-    /// Stands the boss at its place, or finds the one of the same map and key that stands there already.
+    /// Stands the boss at its place, or finds the one of the same map and key that stands there already. A boss of
+    /// the same map, key and monster that stood before a restart takes up its health and damage ranking again.
     BossFight& spawn(const BossSpec& spec);
+    /// Ends every claim on the boss, where it leaves or its activity ends without a death.
+    void clearDamage(BossFight& fight);
     /// Null when no boss of that key was stood on the map.
     BossFight* find(int mapId, uint32_t fid);
     std::vector<BossFight*> fightsOn(int mapId);
@@ -123,6 +136,10 @@ private:
     Creature* creatureOf(const BossFight& fight);
     bool isOn(const Session& player, int mapId) const;
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
+    /// The fight's record in the server's own file, which follows its every hit; null for none.
+    KeptBossFight* keptOf(const BossFight& fight);
+    void keep(const BossFight& fight, int64_t hp);
+    void forget(const BossFight& fight);
 
     std::deque<BossFight> _fights;  ///< A deque, so that a fight stays where it is as others are added.
     std::map<Int64, BossFight*> _byCreature;

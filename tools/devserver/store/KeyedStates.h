@@ -39,8 +39,7 @@ private:
         std::shared_ptr<void> value;
     };
 
-    void* find(std::string_view key, const data::Type& type, std::shared_ptr<void> (*create)(),
-               std::string_view owner);
+    void* find(std::string_view key, const data::Type& type, std::shared_ptr<void> (*create)(), std::string_view owner);
 
     std::string _kind;
     engine::Json _saved;  ///< Their types are not known until a feature asks.

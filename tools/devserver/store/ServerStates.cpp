@@ -13,8 +13,7 @@ KeyedStates readStates(const std::filesystem::path& file, std::string& savedText
     try {
         std::optional<std::string> text = engine::readFile(file);
         if (!text) engine::fail("it cannot be read");
-        KeyedStates states("", engine::Json::parse(*text, file.string()),
-                           [file] { return engine::copyAside(file); });
+        KeyedStates states("", engine::Json::parse(*text, file.string()), [file] { return engine::copyAside(file); });
         savedText = std::move(*text);
         return states;
     } catch (const std::exception& error) {

@@ -28,8 +28,8 @@ public:
 
 private:
     std::filesystem::path _file;
+    std::string _savedText;  ///< Before the states, which fill it as they are read.
     KeyedStates _states;
-    std::string _savedText;
 };
 
 }  // namespace devserver

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_152.h"
 #include "data/proto/proto_161.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/TravelFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,8 +1,8 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_166.h"
 #include "devserver/fight/FightFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,4 +1,3 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/GrownLineData.h"
 #include "data/proto/proto_110.h"
 #include "data/proto/proto_115.h"
@@ -6,6 +5,7 @@
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/TaskBook.h"
 #include "devserver/world/RoleFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

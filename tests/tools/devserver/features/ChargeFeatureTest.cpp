@@ -1,9 +1,9 @@
 #include <set>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_120.h"
 #include "devserver/features/ChargeFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_161.h"
 #include "data/proto/proto_164.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MailFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

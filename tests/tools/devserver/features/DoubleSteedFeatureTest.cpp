@@ -1,8 +1,9 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
+#include "data/wire/Codec.h"
+#include "tools/devserver/WorldTest.h"
 #include "util/tools/Ids.h"
 
 namespace devserver {
@@ -122,13 +123,18 @@ TEST_F(ServerTwoRiders, ARiderTakenToAnotherMapRidesAloneButNotOneMovedOnItsPart
     EXPECT_TRUE(partnerOf(bob).isZero());
 }
 
-TEST_F(ServerTwoRiders, AWanderingPlayerInvitesAPlayerNearbyAndDrivesOnceAccepted) {
+// The client lists every invitation that comes until the player looks: a wandering player's invitation waits for its
+// answer before any other comes, however long.
+TEST_F(ServerTwoRiders, AWanderingPlayerInvitesOnceAtATimeAndDrivesOnceAccepted) {
     restart(1);
     GameClient ann = enter("安");
     advance(40);
     const U12056 invitation = ann.take<U12056>();
+    advance(600);
+    EXPECT_TRUE(ann.takeAll<U12056>().empty()) << "the invitation waits for its answer";
+    ann.send(P12057{.rid = invitation.rid, .res = 0});
     advance(100);
-    EXPECT_TRUE(ann.takeAll<U12056>().empty()) << "a while between invitations";
+    EXPECT_TRUE(ann.takeAll<U12056>().empty()) << "a while after the answer";
     advance(30);
     const U12056 again = ann.take<U12056>();
     EXPECT_EQ(again.rid, invitation.rid);
@@ -141,6 +147,33 @@ TEST_F(ServerTwoRiders, AWanderingPlayerInvitesAPlayerNearbyAndDrivesOnceAccepte
     EXPECT_EQ(roles().get(*bot, "ride_double_status"), 1);
 }
 
+// A wandering player's invitation to a player who leaves for another map ends there; on an activity's map, as the
+// guild war's, the made-up players who fight beside or against the player invite nobody.
+TEST_F(ServerTwoRiders, WanderingPlayersInviteOnlyOnAFieldMapAndAChangeOfMapEndsTheirInvitation) {
+    constexpr int kGuildWarMap = 1250;
+    restart(1);
+    GameClient ann = enter("安");
+    advance(40);
+    ann.take<U12056>();
+    Session& bot = *wanderers().at(0);
+    const engine::Vec2 spot = world().positionOf(bot);
+    const int field = static_cast<int>(roles().get(bot, "map_base_id"));
+    for (Session* each : {&ann.session(), &bot}) {
+        world().changeScene(*each, kGuildWarMap, spot);
+        server().receive(*each, proto::encode(P13002{}));
+    }
+    advance(400);
+    ASSERT_TRUE(world().isInScene(bot));
+    EXPECT_TRUE(ann.takeAll<U12056>().empty());
+
+    for (Session* each : {&ann.session(), &bot}) {
+        world().changeScene(*each, field, spot);
+        server().receive(*each, proto::encode(P13002{}));
+    }
+    advance(130);
+    EXPECT_EQ(ann.take<U12056>().rid, bot.role().id) << "the one that ended does not hold the next back";
+}
+
 TEST_F(ServerTwoRiders, AnInvitationFromAPlayerWhoHasGoneIsAnsweredAsLapsed) {
     restart(1);
     GameClient ann = enter("安");
@@ -151,6 +184,18 @@ TEST_F(ServerTwoRiders, AnInvitationFromAPlayerWhoHasGoneIsAnsweredAsLapsed) {
     ann.send(P12057{.rid = invitation.rid, .res = 1});
     EXPECT_THAT(ann.take<U10005>().msg, testing::HasSubstr("同骑邀请已失效"));
     EXPECT_EQ(seatOf(ann), 0);
+}
+
+TEST_F(ServerTwoRiders, OnlyAPlayerOfTheSameServerIsInvited) {
+    GameClient ann = enter("安");
+    GameClient guest = play("远客", 0, kServerId + 7);
+    guest.send(P13002{});
+    advance(0.1);
+    mount(ann, kTwoSeats);
+    ann.takeAll<U10005>();
+    ann.send(P12054{.rid = guest.session().role().id});
+    EXPECT_TRUE(guest.takeAll<U12056>().empty());
+    EXPECT_THAT(ann.take<U10005>().msg, testing::HasSubstr("非本服"));
 }
 
 TEST_F(ServerTwoRiders, AVeteranDrivesAWanderingPlayerOfItsOwnServer) {

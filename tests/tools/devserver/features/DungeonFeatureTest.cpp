@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonExpData.h"
 #include "data/cfg/DungeonTowerData.h"
@@ -13,6 +12,7 @@
 #include "devserver/features/DungeonRecords.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

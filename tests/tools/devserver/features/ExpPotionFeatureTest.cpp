@@ -1,10 +1,10 @@
-#include "tools/devserver/GameTest.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/RoleLevData.h"
 #include "data/proto/proto_160.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "tools/devserver/GameTest.h"
 
 namespace devserver {
 namespace {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/BagConst.h"
 #include "data/proto/proto_161.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/BagConst.h"
 #include "data/proto/proto_161.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -63,6 +63,27 @@ TEST_F(ServerFriends, AFriendsRowAndASearchNameTheGuildThatItJoinedSince) {
     EXPECT_EQ(ann.take<U15114>().guild_name, "青丘宗");
 }
 
+// The made-up player who applies to every new role joins the guild that the role founds, as made-up players do: its
+// application names that guild from then on.
+TEST_F(ServerFriends, AMadeUpApplicantNamesTheGuildThatItJoinedSince) {
+    restart(3);
+    GameClient ann = play("阿青");
+    ann.send(P15100{});
+    const std::vector<RelationRecord> before = ann.take<U15101>().apply;
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0].guild_name, "");
+
+    auto& roles = server().feature<RoleFeature>();
+    roles.set(ann.session(), "role_lev", 100);
+    roles.set(ann.session(), "assets_gold", 10'000);
+    ann.send(P15404{.type = 1, .name = "听风", .desc = "公告"});
+    ann.send(P15414{.set_auto = 1, .set_fc = 0});
+    advance(60);
+    ASSERT_EQ(store().guilds.ofMember(before[0].rid), store().guilds.ofMember(ann.session().role().id));
+    ann.send(P15100{});
+    EXPECT_EQ(ann.take<U15101>().apply.at(0).guild_name, "听风");
+}
+
 TEST_F(ServerFriends, AFriendInPlayHearsWhenTheOtherComesAndGoes) {
     GameClient ann = play("阿青");
     {

@@ -68,7 +68,19 @@ void GameTest::restart(size_t bots, bool veteran, bool gm) {
 }
 
 void GameTest::restart(GameServer::Options options) {
+    restart(std::move(options), {});
+}
+
+void GameTest::restartWithoutServerFile(GameServer::Options options) {
+    restart(std::move(options),
+            [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "server.json"); });
+}
+
+void GameTest::restart(GameServer::Options options,
+                       const std::function<void(const std::filesystem::path&)>& whileStopped) {
     _server.reset();
+    _store.reset();
+    if (whileStopped) whileStopped(_folder.path());
     _store.emplace(
         _folder.path(), [this] { return _now; }, 0,
         [this](int64_t time) { return _utcOffset ? *_utcOffset : Store::machineZone(time); });

@@ -1,5 +1,5 @@
-#include "tools/devserver/GameTest.h"
 #include "data/proto/proto_120.h"
+#include "tools/devserver/GameTest.h"
 
 namespace devserver {
 namespace {

@@ -1,10 +1,10 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_305.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/fight/FightFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

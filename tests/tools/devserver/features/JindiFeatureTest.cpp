@@ -1,6 +1,6 @@
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/JindiBossData.h"
 #include "data/proto/proto_316.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

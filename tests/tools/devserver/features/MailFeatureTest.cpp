@@ -1,9 +1,9 @@
-#include "tools/devserver/GameTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_152.h"
 #include "data/wire/Codec.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MailFeature.h"
+#include "tools/devserver/GameTest.h"
 
 namespace devserver {
 namespace {

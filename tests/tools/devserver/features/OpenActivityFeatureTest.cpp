@@ -1,4 +1,3 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_167.h"
 #include "data/proto/proto_308.h"
@@ -8,6 +7,7 @@
 #include "devserver/features/OpenActivityFeature.h"
 #include "devserver/store/Store.h"
 #include "support/TempDir.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

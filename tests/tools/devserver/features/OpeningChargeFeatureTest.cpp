@@ -1,9 +1,9 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/OpenActivityFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

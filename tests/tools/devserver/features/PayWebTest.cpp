@@ -49,15 +49,26 @@ protected:
         proof = store.accounts.issueProof("ann", store.now());
     }
 
-    Game& game() { return server.feature<Game>(); }
+    Server& server() { return *live; }
+    /// Stops the server and starts another on the same data, to which the account logs in again.
+    void restart() {
+        const Int64 id = role->id;
+        live.reset();
+        live.emplace(options);
+        Store& store = game().gameServer().store();
+        role = store.roles.find(id);
+        ASSERT_NE(role, nullptr);
+        proof = store.accounts.issueProof("ann", store.now());
+    }
+    Game& game() { return server().feature<Game>(); }
     ChargeFeature::Record& record() { return role->state<ChargeFeature::Record>(); }
-    std::string key() const { return server.options().settings.get("WebKey"); }
+    std::string key() { return server().options().settings.get("WebKey"); }
     std::string now() { return std::to_string(game().gameServer().store().now()); }
 
     Json post(std::string_view pathAndQuery, Form form, std::initializer_list<std::string_view> signedFields) {
         if (signedFields.size() > 0) form.add("sign", form.select(signedFields).signature(key()));
         std::optional<engine::HttpResponse> result;
-        client.send({.url = server.web().url(pathAndQuery), .body = form.encode()},
+        client.send({.url = server().web().url(pathAndQuery), .body = form.encode()},
                     [&](const engine::HttpResponse& response) { result = response; });
         while (!result) {
             client.poll();
@@ -117,7 +128,8 @@ protected:
     support::TempDir data;
     support::TempDir package;
     /// As `./play` starts it: the desktop kit's sandbox payments count.
-    Server server{{.gm = true, .dataDir = data.path(), .packageDir = package.path()}};
+    const Options options{.gm = true, .dataDir = data.path(), .packageDir = package.path()};
+    std::optional<Server> live{std::in_place, options};
     engine::CurlHttpClient client;
     Role* role = nullptr;
     std::string proof;
@@ -270,8 +282,8 @@ TEST_F(PayWeb, TheFirstStorePurchaseOfTheDesktopKitsNextRunIsCreditedToo) {
     std::vector<std::string> paid;
     const auto registration =
         callbacks.add("SDKManagerPaySucc", [&](const std::string& text) { paid.push_back(text); });
-    native::Settings settings = server.options().settings;
-    const std::string web = server.web().url("");
+    native::Settings settings = server().options().settings;
+    const std::string web = server().web().url("");
     settings.set("RootIp", web.substr(web.find("//") + 2));
     settings.set("ShowSDKLoginView", "2");
     for (size_t run = 1; run <= 2; ++run) {
@@ -288,6 +300,31 @@ TEST_F(PayWeb, TheFirstStorePurchaseOfTheDesktopKitsNextRunIsCreditedToo) {
         EXPECT_EQ(refOf(storeReport(paid.back().substr(0, paid.back().find(',')))), 1);
     }
     EXPECT_EQ(record().orders.size(), 2u) << "one for each run's purchase";
+}
+
+// A payment that waits for its report is kept with the role: a restart between the two loses nothing, credits nothing
+// twice, and keeps the oldest of the unproven payments making way for newer ones.
+TEST_F(PayWeb, PaymentsThatWaitForTheirReportOutlastARestart) {
+    ASSERT_EQ(refOf(kitPaid("GPA-1", "tavotw001", false)), 1);
+    ASSERT_EQ(refOf(kitPaid("GPA-2", "tavotw002")), 1);
+    EXPECT_EQ(record().balance, 3000);
+    restart();
+    EXPECT_EQ(refOf(kitPaid("GPA-2", "tavotw002")), 1) << "told again, it is paid once";
+    EXPECT_EQ(record().balance, 3000);
+    EXPECT_EQ(refOf(storeReport("GPA-1")), 1);
+    EXPECT_EQ(refOf(storeReport("GPA-2", "tavotw002")), 1);
+    EXPECT_THAT(record().orders, ElementsAre("GPA-1", "GPA-2"));
+    EXPECT_EQ(record().balance, 0);
+    restart();
+    EXPECT_EQ(refOf(kitPaid("GPA-1", "tavotw001", false)), 1);
+    EXPECT_EQ(refOf(storeReport("GPA-1")), 1);
+    EXPECT_THAT(record().orders, ElementsAre("GPA-1", "GPA-2")) << "credited before the restart, not again";
+
+    for (int order = 1; order <= 17; ++order) kitPaid(fmt::format("kit-{}", order), "tavotw001", false);
+    restart();
+    EXPECT_EQ(refOf(storeReport("kit-1")), 0) << "the oldest unproven payment made way";
+    for (int order = 2; order <= 17; ++order) EXPECT_EQ(refOf(storeReport(fmt::format("kit-{}", order))), 1);
+    EXPECT_EQ(record().orders.size(), 18u);
 }
 
 TEST_F(PayWeb, TheLoginExchangeTakesOnlyASignedPlainToken) {

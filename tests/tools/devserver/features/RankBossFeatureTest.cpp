@@ -1,7 +1,7 @@
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/LevBossData.h"
 #include "data/proto/proto_204.h"
 #include "devserver/world/Land.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

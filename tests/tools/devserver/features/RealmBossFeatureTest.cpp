@@ -1,9 +1,9 @@
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/BelongBossData.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_310.h"
 #include "devserver/features/RealmTokens.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

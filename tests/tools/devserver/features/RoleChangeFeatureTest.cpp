@@ -1,10 +1,10 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/AttrData.h"
 #include "data/cfg/OutlookData.h"
 #include "data/cfg/RoleChangeData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

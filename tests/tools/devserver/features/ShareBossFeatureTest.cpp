@@ -1,8 +1,8 @@
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/ShareBossData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_203.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {
@@ -193,6 +193,57 @@ TEST_F(ServerShareBoss, ABossRunsAwayAtItsTimeAndEndsTheFightOfThoseInIt) {
     EXPECT_EQ(ann.takeAll<U20301>().back().status, U20301::kEscaped);
     advance(11);
     EXPECT_EQ(mapOf(ann), kFieldMap);
+}
+
+// A boss that its summoner left standing at a stop stands again for it, with the health and the damage that it had;
+// a boss summoned after the restart has a fight of its own, which neither the hits nor the end of the other reach.
+TEST_F(ServerShareBoss, ASummonedBossOutlastsARestartAndANewSummonNeverTakesItsFightId) {
+    uint32_t hpBefore = 0;
+    {
+        GameClient ann = summoner("安");
+        into(ann, P20302{});
+        strike(ann, 100);
+        advance(1.1);
+        ann.send(P20300{});
+        const U20301 hurt = ann.take<U20301>();
+        hpBefore = hurt.hp;
+        ASSERT_LT(hpBefore, hurt.hp_max);
+    }
+    restart();
+    GameClient bo = summoner("波");
+    GameClient ann = member("安");
+    ann.send(P20300{});
+    const U20301 back = ann.take<U20301>();
+    EXPECT_EQ(back.status, U20301::kPresent);
+    const std::vector<BossFight*> standing = fights().fightsOn(kShareBossMap);
+    ASSERT_EQ(standing.size(), 2u) << "each summoner's own";
+    EXPECT_NE(standing[0]->spec.fid, standing[1]->spec.fid);
+    BossFight& anns = *standing[1];
+    EXPECT_EQ(fights().hpOf(anns), hpBefore);
+    EXPECT_EQ(anns.placeOf(ann.session().role().id), 1) << "its damage is kept";
+
+    into(ann, P20302{});
+    const auto& row = config::ShareBossData.DATA3.at(static_cast<int>(back.base_id));
+    const int64_t owned = bag().count(ann.session(), row.gain_hurt.at(0).base_id);
+    BossTest::strike(ann, anns.creatureId, int64_t{back.hp_max} * 2);
+    advance(0.2);
+    EXPECT_EQ(ann.take<U20305>().type, 1);
+    EXPECT_EQ(bag().count(ann.session(), row.gain_hurt.at(0).base_id), owned + row.gain_hurt.at(0).num);
+    bo.send(P20300{});
+    EXPECT_EQ(bo.takeAll<U20301>().back().status, U20301::kPresent) << "the other boss stands";
+    EXPECT_TRUE(standing[0]->isAlive());
+}
+
+// A data folder without the server's own file, as an earlier version left it: the fight ids that the roles hold are
+// still not minted again.
+TEST_F(ServerShareBoss, AFolderWithoutTheServersOwnFileMintsNoFightIdThatARoleHolds) {
+    summoner("安");
+    restartWithoutServerFile();
+    GameClient bo = summoner("波");
+    GameClient ann = member("安");
+    const std::vector<BossFight*> standing = fights().fightsOn(kShareBossMap);
+    ASSERT_EQ(standing.size(), 2u);
+    EXPECT_NE(standing[0]->spec.fid, standing[1]->spec.fid);
 }
 
 }  // namespace

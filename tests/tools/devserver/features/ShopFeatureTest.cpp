@@ -1,11 +1,11 @@
 #include <functional>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/ShopData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_121.h"
 #include "data/table/Table.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

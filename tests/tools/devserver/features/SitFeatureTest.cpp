@@ -1,8 +1,8 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_130.h"
 #include "data/table/Table.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,12 +1,12 @@
 #include <map>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/TaskData.h"
 #include "data/proto/proto_150.h"
 #include "data/proto/proto_308.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/TravelFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,10 +1,10 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/AchievementData.h"
 #include "data/cfg/MonData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_166.h"
 #include "devserver/features/GrownLines.h"
 #include "devserver/fight/FightFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

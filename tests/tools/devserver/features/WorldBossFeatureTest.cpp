@@ -1,8 +1,8 @@
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/WorldBossData.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_206.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

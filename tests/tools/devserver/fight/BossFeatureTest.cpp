@@ -1,10 +1,10 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/LevBossData.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_203.h"
 #include "data/proto/proto_204.h"
 #include "data/proto/proto_206.h"
 #include "data/proto/proto_310.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -118,6 +118,49 @@ TEST_F(BossFightsTest, TheTopDamageDealerOwnsTheBossWhoeverKillsItAndItComesBack
     EXPECT_TRUE(fight.damage.empty()) << "a new fight";
 }
 
+// A boss that stands again after a restart takes up its health and its damage ranking, so that the top damage dealer
+// still owns it; a slain boss's ranking and one of another monster at the same key are not taken up.
+TEST_F(BossFightsTest, TheDamageRankingAndHealthOfAStandingBossOutlastARestart) {
+    int64_t hpBefore = 0;
+    {
+        BossFight& fight = standBoss();
+        GameClient ann = fighter("安");
+        GameClient bo = fighter("波");
+        roles().set(ann.session(), "dmg", 5000);
+        roles().set(bo.session(), "dmg", 1000);
+        hit(ann, fight);
+        hit(bo, fight);
+        advance(0.1);
+        hpBefore = boss(fight).hp;
+        ASSERT_LT(hpBefore, boss(fight).row->hp_max);
+    }
+    restart();
+    BossFight& fight = standBoss();
+    EXPECT_EQ(boss(fight).hp, hpBefore);
+    ASSERT_EQ(fight.ranking().size(), 2u);
+    EXPECT_EQ(fight.ranking()[0].name, "安");
+    GameClient ann = fighter("安");
+    GameClient bo = fighter("波");
+    boss(fight).hp = 1;
+    roles().set(bo.session(), "dmg", 1000);
+    hit(bo, fight);
+    advance(0.1);
+    EXPECT_EQ(bag().count(ann.session(), kDrop), 1) << "the top damage dealer before the restart owns it";
+    EXPECT_EQ(bag().count(bo.session(), kDrop), 0);
+
+    restart();
+    EXPECT_TRUE(standBoss().damage.empty()) << "a slain boss's claims went with its death";
+    {
+        GameClient cy = fighter("慈");
+        roles().set(cy.session(), "dmg", 1000);
+        hit(cy, *fights().find(kBossMap, kFid));
+        advance(0.1);
+    }
+    restart();
+    BossFight& other = fights().spawn({.fid = kFid, .monsterId = kBossMonster + 1, .mapId = kBossMap, .at = kLair});
+    EXPECT_TRUE(other.damage.empty()) << "another monster at the key";
+}
+
 TEST_F(BossFightsTest, TheSceneCountsDownAndLeavingGoesBackToTheFieldPlaceOnlyFromABossMap) {
     GameClient ann = enter("安");
     const engine::Vec2 from = world().positionOf(ann.session());

@@ -1,8 +1,8 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/AttrData.h"
 #include "data/proto/proto_104.h"
 #include "data/proto/proto_115.h"
 #include "data/proto/proto_140.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

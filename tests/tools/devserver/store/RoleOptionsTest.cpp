@@ -1,8 +1,8 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/AttrData.h"
 #include "data/cfg/ItemData.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/store/Role.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -195,6 +195,9 @@ RoleFeature& HuanXingFeature::roles() const {
 }
 
 void HuanXingFeature::onEnterPlay(Session& player) {
+    // A look of the table may wear another skin than when the role put it on, and the role's file keeps the skin:
+    // what the role wears is drawn as the look is today. The client learns the attributes after this.
+    putOnWorn(player, false);
     Collection& collection = player.state<Collection>();
     if (!server().options().veteran || std::exchange(collection.hasVeteranKit, true)) return;
     // A seasoned role has worn its first fashion a while, and has one without stars whose spares it can decompose.
@@ -246,12 +249,17 @@ void HuanXingFeature::onWear(Session& player, const proto::P16404& request) {
 }
 
 void HuanXingFeature::wearForSex(Session& player) {
+    putOnWorn(player, true);
+}
+
+void HuanXingFeature::putOnWorn(Session& player, bool isTold) {
     for (const auto& [group, id] : player.state<Collection>().worn) {
         const config::OutlookRow* row = ownRow(id);
         if (!row || !kLookAttributes.contains(group)) continue;
         const int look = player.role().sex == 0 ? row->res_xx : row->res_xy;
         const std::string_view label = kLookAttributes.at(group);
-        if (roles().get(player, label) != look) roles().set(player, label, look);
+        if (roles().get(player, label) == look) continue;
+        isTold ? roles().set(player, label, look) : roles().setQuietly(player, label, look);
     }
 }
 

@@ -38,6 +38,9 @@ private:
     void onLevel(Session& player, const proto::P16410& request);
     void onTotalAttr(Session& player, const proto::P16411& request);
 
+    /// Gives each worn appearance's attribute the look of the role's sex as the table has it now; `isTold` tells the
+    /// role's client and those who see the role, as any change of looks does.
+    void putOnWorn(Session& player, bool isTold);
     /// The star of an appearance or title that the role has; none when it has not.
     std::optional<int> starOwned(const Session& player, const config::OutlookRow& row) const;
     /// Adds the appearance at star 0 and tells the client; false when the role has it already.

@@ -34,6 +34,15 @@ const config::Gains kWinGain{{4110801, 1, 1}};
 
 const GameFeature::Registration<LadderFeature> kLadderFeatureRegistration;
 
+/// The seasons that the game master has moved the ladder on, kept with the server: a season that went back at a
+/// restart would start every role's score from nothing again.
+struct LadderSeasonShift {
+    static constexpr std::string_view kKey = "ladderSeason";
+
+    int64_t seasons = 0;
+    FIELDS(seasons)
+};
+
 const config::LadderTables::Constants& settings() {
     return config::LadderData.DATA1;
 }
@@ -78,7 +87,7 @@ void LadderFeature::init() {
     handle(&LadderFeature::onFirstOpen);
     server().addGmCommand("ladder",
                           [this](Session& player, const std::vector<std::string_view>&) {
-                              ++_seasonShift;
+                              ++seasonShift();
                               sendSelfInfo(player);
                               return fmt::format("天梯进入第{}赛季", season().number);
                           },
@@ -86,6 +95,10 @@ void LadderFeature::init() {
 }
 
 // Seasons and records
+
+int64_t& LadderFeature::seasonShift() const {
+    return server().store().states.state<LadderSeasonShift>().seasons;
+}
 
 LadderSeason LadderFeature::season() const {
     const int64_t length = server().options().ladderSeasonSeconds > 0
@@ -95,7 +108,7 @@ LadderSeason LadderFeature::season() const {
     const int64_t now = server().now();
     const int64_t passed = std::max<int64_t>(now - first, 0) / std::max<int64_t>(length, 1);
     // A season that the game master moves on keeps the dates of the one it replaces.
-    LadderSeason current{.number = static_cast<uint32_t>(passed + 1 + _seasonShift)};
+    LadderSeason current{.number = static_cast<uint32_t>(passed + 1 + seasonShift())};
     current.start = first + passed * length;
     current.end = current.start + length;
     current.closes = current.end - std::min(length / kSettlementShare, kLongestSettlement);
@@ -111,6 +124,9 @@ uint8_t LadderFeature::zoneOf(int64_t level) {
 
 LadderRecord& LadderFeature::recordOf(Session& player) {
     LadderRecord& record = player.state<LadderRecord>();
+    // A role's season is never ahead of the server's, but where the server's own file was lost or is older than the
+    // game master's last move: the ladder then takes up the season that the role has seen, and its score with it.
+    if (record.season > season().number) seasonShift() += record.season - season().number;
     const uint32_t now = season().number;
     if (record.season != now) {
         record.lastSeasonJifen = record.season + 1 == now ? record.jifen : 0;

@@ -90,10 +90,11 @@ private:
     bool winsAtTime(const Fight& fight) const;
     /// The stand-in while it stands on the map; null for a fight between players.
     Creature* phantomOf(const Fight& fight) const;
+    /// Seasons that the game master has moved on, kept in the server's own file.
+    int64_t& seasonShift() const;
 
     std::map<Int64, double> _waiting;  ///< Seconds waited.
     std::map<Int64, Fight> _fights;
-    int64_t _seasonShift = 0;  ///< Seasons that the game master has moved on.
     uint32_t _seasonTold = 0;  ///< The season of the last tick; 0 before the first.
 };
 

@@ -39,11 +39,25 @@ std::string_view mammonCopperLabel() {
     return label;
 }
 
-/// One role's stay in the event.
+/// One role's stay in the event, kept with the role: a restart while the event runs takes up the kills of its tasks,
+/// and pays no task a second time.
 struct Stay {
+    static constexpr std::string_view kKey = "mammonStay";
+
+    int32_t run = 0;           ///< The end of the event's run that the stay is of.
     std::map<int, int> kills;  ///< By task number.
     int64_t copper = 0;        ///< Gained in the event.
     uint32_t lastPosAsk = 0;
+    FIELDS(run, kills, copper, lastPosAsk)
+};
+
+/// The run whose damage on the god the boss fights keep, so that a run that ended while the server was stopped does
+/// not hand its ranking on to the next.
+struct MammonRun {
+    static constexpr std::string_view kKey = "mammonRun";
+
+    int32_t end = 0;
+    FIELDS(end)
 };
 
 class MammonFeature final : public GameFeature {
@@ -67,7 +81,7 @@ class MammonFeature final : public GameFeature {
 
     void tick(double seconds) override {
         const bool running = activities().runningOfType(config::ACTIVITY::ACT_TYPE_MAMMON) != nullptr;
-        if (running && !_running) begin();
+        if (running && !_running) begin(activities().runningOfType(config::ACTIVITY::ACT_TYPE_MAMMON)->end_ts);
         if (!running && _running) end();
         _running = running;
         if (!running) return;
@@ -104,7 +118,7 @@ class MammonFeature final : public GameFeature {
     /// A real server rests the request as the client does, from the request.
     void onAskBoy(Session& player, const proto::P30311&) {
         if (!isOnMap(player)) return;
-        Stay& stay = _stays[player.role().id];
+        Stay& stay = stayOf(player);
         if (stay.lastPosAsk != 0 && server().now() < stay.lastPosAsk + mammonSettings().sancai_pos_cd.value) {
             return player.notify("童子的位置还在探寻中，请稍后再试");
         }
@@ -129,19 +143,30 @@ class MammonFeature final : public GameFeature {
     // The event
     // --------------------------------------------------------------------------------------------------------
 
-    void begin() {
-        _stays.clear();
+    void begin(int32_t runEnd) {
+        _runEnd = runEnd;
         _boys.clear();
         _topGainer.reset();
         _boysComeAt = _boysGoAt = 0;
         _wave = 0;
         _lastBlood.reset();
-        fights().spawn(bossSpec());
+        BossFight& boss = fights().spawn(bossSpec());
+        if (int32_t& kept = server().store().states.state<MammonRun>().end; kept != runEnd) {
+            fights().clearDamage(boss);
+            kept = runEnd;
+        }
+    }
+
+    /// The role's stay in the run under way, or in the last one once it has ended.
+    Stay& stayOf(Session& player) {
+        Stay& stay = player.state<Stay>();
+        if (stay.run != _runEnd) stay = {.run = _runEnd};
+        return stay;
     }
 
     void end() {
         for (Session* player : fights().playersOn(mapId())) {
-            const Stay& stay = _stays[player->role().id];
+            const Stay& stay = stayOf(*player);
             proto::U30309 result;
             if (stay.copper > 0)
                 result.hurt.push_back(
@@ -154,6 +179,8 @@ class MammonFeature final : public GameFeature {
             }
             player->send(result);
         }
+        // The ranking is paid: the next run's starts from nothing.
+        if (BossFight* boss = bossFight()) fights().clearDamage(*boss);
         clearBoys();
     }
 
@@ -258,7 +285,7 @@ class MammonFeature final : public GameFeature {
         const int64_t high = range.size() < 2 ? low : std::max<int64_t>(range[1], low);
         const int64_t copper = low + (++_hits * 7919) % (high - low + 1);
         bag().give(player, {{kCopper, 1, copper}});
-        Stay& stay = _stays[player.role().id];
+        Stay& stay = stayOf(player);
         stay.copper += copper;
         if (!_topGainer || stay.copper > _topGainer->value) {
             const Role& role = player.role();
@@ -289,7 +316,7 @@ class MammonFeature final : public GameFeature {
         for (size_t i = 0; i < tasks.size(); ++i) {
             if (tasks[i].mon_id != row.id) continue;
             const int task = static_cast<int>(i) + 1;
-            int& kills = _stays[player.role().id].kills[task];
+            int& kills = stayOf(player).kills[task];
             if (kills >= tasks[i].num) return;
             if (++kills == tasks[i].num) bag().give(player, tasks[i].gain);
             player.send(proto::U30310{.id = proto::fit(task), .num = proto::fit(kills)});
@@ -311,7 +338,7 @@ class MammonFeature final : public GameFeature {
             player.send(proto::U30307{.num = proto::fit(static_cast<int>(_boys.size()))});
         }
         // Every task, the untouched ones at 0, so that the panel draws all four rows with their ways to the yards.
-        const std::map<int, int>& kills = _stays[player.role().id].kills;
+        const std::map<int, int>& kills = stayOf(player).kills;
         for (int task = 1; task <= std::ssize(config::MammonData.task); ++task) {
             const auto counted = kills.find(task);
             player.send(
@@ -335,7 +362,7 @@ class MammonFeature final : public GameFeature {
     BagFeature& bag() const { return server().feature<BagFeature>(); }
 
     bool _running = false;
-    std::map<Int64, Stay> _stays;
+    int32_t _runEnd = 0;  ///< The end of the run under way, or of the last.
     std::vector<Int64> _boys;
     std::optional<proto::U30304> _topGainer;
     std::optional<proto::U30308> _lastBlood;

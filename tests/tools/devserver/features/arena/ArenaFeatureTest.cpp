@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_201.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

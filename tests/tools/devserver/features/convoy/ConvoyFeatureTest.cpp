@@ -1,4 +1,3 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/EscortData.h"
 #include "data/cfg/MapData.h"
 #include "data/cfg/RoleLevData.h"
@@ -7,6 +6,7 @@
 #include "data/proto/proto_169.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_213.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ladder/LadderState.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

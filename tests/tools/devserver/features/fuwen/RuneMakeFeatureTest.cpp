@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/CombineData.h"
 #include "data/proto/proto_161.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MailFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,7 +1,7 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/ActivityConst.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_168.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,10 +1,10 @@
 #include <map>
 
-#include "tools/devserver/BossTest.h"
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_209.h"
 #include "devserver/features/guild/Guilds.h"
 #include "engine/base/Geometry.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

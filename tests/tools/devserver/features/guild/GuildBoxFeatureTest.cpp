@@ -1,9 +1,9 @@
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/GuildBoxData.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_304.h"
 #include "devserver/features/guild/Guilds.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

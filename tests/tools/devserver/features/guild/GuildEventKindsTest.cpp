@@ -1,8 +1,8 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/guild/Guilds.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

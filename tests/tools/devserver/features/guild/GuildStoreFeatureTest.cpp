@@ -1,8 +1,8 @@
-#include "tools/devserver/GameTest.h"
 #include "data/cfg/GuildData.h"
 #include "data/proto/proto_152.h"
 #include "data/proto/proto_154.h"
 #include "devserver/features/guild/Guilds.h"
+#include "tools/devserver/GameTest.h"
 
 namespace devserver {
 namespace {

@@ -1,8 +1,8 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_102.h"
 #include "data/proto/proto_154.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/features/hongbao/RedPackets.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

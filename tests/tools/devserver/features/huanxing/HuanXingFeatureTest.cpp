@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/OutlookData.h"
 #include "data/proto/proto_164.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/huanxing/HuanXingFeature.h"
 #include "devserver/features/huanxing/TitleFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {
@@ -161,6 +161,30 @@ TEST_F(ServerCollection, TitlesCountForTheirGroupThroughTheirOwnFeature) {
 
     client.send(P16411{config::OUTLOOK::TITLE});
     EXPECT_FALSE(client.take<U16412>().attr.empty());
+}
+
+// An earlier version drew the first dragon soul as skin 1501, which now is the golden carp of another look: a role
+// that it saved wearing the look keeps that skin in its file, and shows the look as the table has it at its next
+// entering.
+TEST_F(ServerCollection, AWornLookIsDrawnAsTheTableHasItNowWhateverTheRoleFileKept) {
+    constexpr int kBlueDragon = 1001;
+    constexpr int kItsCost = 4081001;
+    constexpr int kSkinOfOld = 1501;
+    const config::OutlookRow& look = config::OutlookData.DATA1.at(kBlueDragon);
+    ASSERT_NE(look.res_xx, kSkinOfOld);
+    {
+        GameClient client = enter("甲");
+        Session& player = client.session();
+        bag().give(player, {{kItsCost, 1, 1}});
+        client.send(P16402{kBlueDragon});
+        client.send(P16404{kBlueDragon});
+        ASSERT_EQ(client.take<U16405>().id, kBlueDragon);
+        // What the earlier version wrote: the same collection, and the skin of its table.
+        roles().setQuietly(player, "skin_dragon_soul", kSkinOfOld);
+    }
+    restart();
+    GameClient again = play("甲");
+    EXPECT_EQ(roles().get(again.session(), "skin_dragon_soul"), look.res_xx);
 }
 
 TEST_F(ServerCollection, GroupsWithoutRowsAreRefused) {

@@ -1,4 +1,3 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/AttrData.h"
 #include "data/cfg/OutlookData.h"
 #include "data/proto/proto_160.h"
@@ -7,6 +6,7 @@
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/MailFeature.h"
 #include "devserver/features/huanxing/TitleFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/FabaoData.h"
 #include "data/proto/proto_115.h"
 #include "data/proto/proto_160.h"
 #include "data/proto/proto_202.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

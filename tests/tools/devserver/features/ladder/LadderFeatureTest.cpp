@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/MapData.h"
 #include "data/proto/proto_100.h"
+#include "data/proto/proto_101.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_325.h"
 #include "devserver/features/ladder/LadderState.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {
@@ -215,6 +216,30 @@ TEST_F(ServerLadder, ASeasonOfTheSetLengthEndsAndTheNextStartsFromZero) {
     advance(1);
     EXPECT_TRUE(client.takeAll<U32501>().empty()) << "a season is told once";
     EXPECT_EQ(ladder().recordOf(client.session()).lastSeasonJifen, 300u);
+}
+
+// The season that the game master moved on stays after a restart, and the scores of it with it, even where the
+// server's own file is gone, as in a data folder of an earlier version.
+TEST_F(ServerLadder, TheGameMastersSeasonAndItsScoresOutlastARestart) {
+    restart(0, false, true);
+    const uint32_t first = ladder().season().number;
+    {
+        GameClient client = contender("甲");
+        client.send(P10102{.cmd = "ladder"});
+        advance(0.1);
+        ASSERT_EQ(ladder().season().number, first + 1);
+        ladder().recordOf(client.session()).jifen = 120;
+    }
+    for (const bool withoutOwnFile : {false, true}) {
+        if (withoutOwnFile) {
+            restartWithoutServerFile({.gm = true});
+        } else {
+            restart(0, false, true);
+        }
+        GameClient client = play("甲");
+        EXPECT_EQ(ladder().recordOf(client.session()).jifen, 120u) << withoutOwnFile;
+        EXPECT_EQ(ladder().season().number, first + 1) << withoutOwnFile;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_167.h"
 #include "data/proto/proto_325.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/ladder/LadderState.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/MammonData.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_303.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {
@@ -132,6 +132,56 @@ TEST_F(ServerMammon, KillsOfATasksMonsterAreCountedAndPaidAtTheGoal) {
     const U30310 kills = ann.take<U30310>();
     EXPECT_EQ(kills.id, 2);
     EXPECT_EQ(kills.num, 1);
+}
+
+// A restart while the event runs takes up each role's kills and the damage on the god: a task's goal is paid once,
+// and the top damage dealer's prize at the end stands.
+TEST_F(ServerMammon, TheKillsOfTheTasksAndTheDamageOnTheGodOutlastARestart) {
+    constexpr int kGoal = 2;
+    config::edit(config::MammonData).task.at(1).num = kGoal;
+    const config::MammonTask& task = config::MammonData.task.at(1);
+    skip(3 * 3600 + 60);  // into the event's hours of the day, from noon
+    const auto comeIn = [&] {
+        GameClient client = at("安", 120);
+        advance(0.1);
+        into(client, P30301{.type = P30301::kEnter});
+        EXPECT_EQ(mapOf(client), kEventMap);
+        return client;
+    };
+    const auto killOne = [&](GameClient& client) {
+        const std::vector<Int64> monsters = standing(task.mon_id);
+        ASSERT_FALSE(monsters.empty());
+        world().place(client.session(), world().land(kEventMap).find(monsters.front())->position);
+        client.takeAll<U30310>();
+        strike(client, monsters.front(), 1'000'000'000);
+        advance(0.1);
+    };
+    {
+        GameClient ann = comeIn();
+        strike(ann, boss().creatureId, 1000);
+        killOne(ann);
+        EXPECT_EQ(ann.take<U30310>().num, 1);
+    }
+    restart(0, false, true);
+    {
+        GameClient ann = comeIn();
+        EXPECT_EQ(boss().placeOf(ann.session().role().id), 1) << "her damage on the god";
+        const int64_t before = copper(ann);
+        killOne(ann);
+        EXPECT_EQ(ann.take<U30310>().num, kGoal);
+        EXPECT_GE(copper(ann) - before, task.gain.at(0).num) << "paid at the goal";
+    }
+    restart(0, false, true);
+    GameClient ann = comeIn();
+    killOne(ann);
+    EXPECT_TRUE(ann.takeAll<U30310>().empty()) << "a task that was paid counts no more";
+
+    ann.takeAll<U30309>();
+    skip(kEventSeconds);
+    advance(1.1);
+    const U30309 result = ann.take<U30309>();
+    ASSERT_EQ(result.hurt.size(), 1u);
+    EXPECT_EQ(result.hurt[0].num, 50000u) << "the first place's prize";
 }
 
 TEST_F(ServerMammon, CopperGainedInTheMapByAnyWayIsToldAsItNowStands) {

@@ -1,8 +1,8 @@
-#include "tools/devserver/GameTest.h"
 #include "data/cfg/MarryData.h"
 #include "data/cfg/SensitiveWords.h"
 #include "data/proto/proto_151.h"
 #include "data/proto/proto_309.h"
+#include "tools/devserver/GameTest.h"
 
 namespace devserver {
 namespace {

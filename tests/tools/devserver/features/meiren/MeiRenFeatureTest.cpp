@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/LevStepData.h"
 #include "data/cfg/OutlookData.h"
 #include "data/proto/proto_160.h"
@@ -8,6 +7,7 @@
 #include "data/proto/proto_207.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

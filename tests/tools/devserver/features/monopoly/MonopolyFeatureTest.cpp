@@ -1,10 +1,10 @@
-#include "tools/devserver/GameTest.h"
 #include "data/cfg/MonopolyData.h"
 #include "data/cfg/NoticeData.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_165.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "tools/devserver/GameTest.h"
 
 namespace devserver {
 namespace {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/DungeonMultiData.h"
 #include "data/cfg/MonData.h"
@@ -8,6 +7,7 @@
 #include "data/proto/proto_210.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/world/RoleFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,7 +1,7 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -2,11 +2,11 @@
 // turntable's pool and the record that every player is sent.
 #include <algorithm>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/operated/DrawKinds.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,6 +1,6 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_154.h"
 #include "data/proto/proto_308.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

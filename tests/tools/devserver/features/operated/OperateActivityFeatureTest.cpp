@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_308.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/OpenActivityFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {
@@ -156,6 +156,24 @@ TEST_F(ServerOperatedEvents, AGameMasterOpensAnEventForTheDaysThatItRunsByTheCal
     EXPECT_TRUE(events.isRunning(kPoints));
     skip(4 * GameServer::kSecondsPerDay);
     EXPECT_FALSE(events.isRunning(kPoints));
+}
+
+// An event that a game master opened runs on after a restart for the days that he gave it, and is played and claimed
+// there as before.
+TEST_F(ServerOperatedEvents, AnEventThatAGameMasterOpenedRunsOnAfterARestart) {
+    skip(19 * GameServer::kSecondsPerDay);
+    {
+        GameClient opener = play("安");
+        gm(opener, {"opact", std::to_string(kTreasure)});
+    }
+    restart();
+    GameClient ann = play("安");
+    EXPECT_TRUE(server().feature<OpenActivityFeature>().isRunning(kTreasure));
+    roles().set(ann.session(), "assets_gold", 25);
+    ann.send(P30818{.act_id = kTreasure, .type = P30818::kOnce});
+    EXPECT_EQ(ann.take<U30819>().gain.size(), 1u);
+    skip(3 * GameServer::kSecondsPerDay);
+    EXPECT_FALSE(server().feature<OpenActivityFeature>().isRunning(kTreasure));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_140.h"
 #include "data/proto/proto_308.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

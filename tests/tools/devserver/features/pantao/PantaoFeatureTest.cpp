@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/PantaoData.h"
 #include "data/proto/proto_100.h"
@@ -10,6 +9,7 @@
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_208.h"
 #include "devserver/world/TravelFeature.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

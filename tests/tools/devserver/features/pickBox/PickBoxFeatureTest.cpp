@@ -1,9 +1,9 @@
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/PickBoxData.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_110.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_307.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/LevStepData.h"
 #include "data/proto/proto_207.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/rebirth/BeautyRebirthFeature.h"
 #include "devserver/world/Conditions.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

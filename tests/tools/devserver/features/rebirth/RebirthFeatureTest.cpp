@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/AttrData.h"
 #include "data/cfg/DungeonData.h"
 #include "data/cfg/LevStepData.h"
@@ -11,6 +10,7 @@
 #include "data/proto/proto_135.h"
 #include "data/proto/proto_207.h"
 #include "devserver/fight/FightFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

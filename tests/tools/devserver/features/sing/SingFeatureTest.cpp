@@ -1,8 +1,8 @@
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/SingData.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_130.h"
 #include "data/proto/proto_317.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

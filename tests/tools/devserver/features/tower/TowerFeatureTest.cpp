@@ -2,7 +2,6 @@
 #include <functional>
 #include <map>
 
-#include "tools/devserver/BossTest.h"
 #include "data/cfg/MonData.h"
 #include "data/cfg/TowerData.h"
 #include "data/proto/proto_101.h"
@@ -12,6 +11,7 @@
 #include "data/proto/proto_205.h"
 #include "data/proto/proto_324.h"
 #include "devserver/fight/FightFeature.h"
+#include "tools/devserver/BossTest.h"
 
 namespace devserver {
 namespace {

@@ -1,7 +1,7 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/DigData.h"
 #include "data/proto/proto_302.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,10 +1,10 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/TequanData.h"
 #include "data/cfg/VipData.h"
 #include "data/proto/proto_101.h"
 #include "data/proto/proto_124.h"
 #include "data/proto/proto_306.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

@@ -1,7 +1,7 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_211.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

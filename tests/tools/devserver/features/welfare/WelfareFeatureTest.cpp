@@ -1,8 +1,8 @@
-#include "tools/devserver/WorldTest.h"
 #include "data/cfg/WelfareSigninData.h"
 #include "data/proto/proto_120.h"
 #include "data/proto/proto_301.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {

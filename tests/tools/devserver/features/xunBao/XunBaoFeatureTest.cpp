@@ -1,9 +1,9 @@
 // The development server's treasure hunt: which groups a role's level opens, the pools, what a draw takes and gives,
 // and the records that it leaves.
-#include "tools/devserver/WorldTest.h"
 #include "data/proto/proto_100.h"
 #include "data/proto/proto_311.h"
 #include "devserver/bag/BagFeature.h"
+#include "tools/devserver/WorldTest.h"
 
 namespace devserver {
 namespace {
