@@ -42,7 +42,8 @@ void Scenario::tapFunction(std::string_view atom) {
         const bool inMenu =
             entry && (entry->button == game::FuncButton::Menu || entry->button == game::FuncButton::MenuOrSwitch);
         engine::Node* opener = inMenu ? findNode(kMenuSwitch) : game::FuncOpenConfig::findButton(atom, true);
-        if (!opener || !opener->isVisibleInTree()) engine::fail("the main screen shows no {}: {}", atom, describeScreen());
+        if (!opener || !opener->isVisibleInTree())
+            engine::fail("the main screen shows no {}: {}", atom, describeScreen());
         tap(*opener);
         if (inMenu) {
             runUntil([&] { return isShown(atom) && !find(atom).hasActions(); }, kMenuFanSeconds);
