@@ -1,6 +1,7 @@
 #include "hotupdate/UpdateDialog.h"
 
 #include "data/cfg/Lang.h"
+#include "engine/action/Actions.h"
 #include "engine/platform/Device.h"
 #include "hotupdate/UpdateTexts.h"
 #include "util/DeviceEx.h"
@@ -13,6 +14,9 @@ using native::AssetEvent;
 namespace {
 
 constexpr int kMaxRetries = 5;
+/// The status of a server that is too busy to answer now, and the wait before it is asked again.
+constexpr int kBusy = 503;
+constexpr float kBusyPauseSeconds = 10;
 constexpr size_t kMegabyte = 1 << 20;
 constexpr size_t kLargestUnaskedDownload = 5 * kMegabyte;
 
@@ -61,14 +65,23 @@ void UpdateDialog::onVersionFailed(const AssetEvent& event) {
     if (++_curDownVersion > kMaxRetries) return showFatal(lang[UpdateTexts::kVersionFailed]);
     _screen->setProgressText(
         lang.format(UpdateTexts::kRetryingVersion, _curDownVersion, kMaxRetries, event.curleCode, event.curlmCode));
-    _updater->update();
+    retry(event);
 }
 
 void UpdateDialog::onManifestFailed(const AssetEvent& event) {
     if (++_curDownManiFest > kMaxRetries) return showFatal(lang[UpdateTexts::kManifestFailed]);
     _screen->setProgressText(
         lang.format(UpdateTexts::kRetryingManifest, _curDownManiFest, event.curleCode, event.curlmCode));
-    _updater->update();
+    retry(event);
+}
+
+// A server that is busy asks to be asked later: asked again at once, it would spend every retry within a moment.
+void UpdateDialog::retry(const AssetEvent& event) {
+    if (event.status != kBusy) return _updater->update();
+    _screen->runAction(engine::action::sequence(engine::action::delay(kBusyPauseSeconds),
+                                                engine::action::call([self = engine::Handle(*this)] {
+                                                    if (self && self->_updater) self->_updater->update();
+                                                })));
 }
 
 void UpdateDialog::onSizeKnown(size_t bytes) {

@@ -25,6 +25,8 @@ private:
     void onEvent(const native::AssetEvent& event);
     void onVersionFailed(const native::AssetEvent& event);
     void onManifestFailed(const native::AssetEvent& event);
+    /// Fetches the version file and the manifest again after a failure.
+    void retry(const native::AssetEvent& event);
     void onSizeKnown(size_t bytes);
     void beginDownload();
     void onFileFailed(const std::string& assetId);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/cfg/Lang.h"
+#include "engine/app/Scheduler.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "hotupdate/ChannelBackground.h"
@@ -311,6 +312,25 @@ INSTANTIATE_TEST_SUITE_P(Updater, FailingUpdate,
                          [](const auto& test) {
                              return fmt::format("Tip{}After{}", test.param.tip, test.param.status);
                          });
+
+// A server whose web threads all carry transfers answers 503; asked again at once, it ended the application in a
+// moment with a tip that blamed the network.
+TEST_F(Updater, ABusyServerIsAskedForTheManifestAgainAfterAPause) {
+    const auto seconds = [](double count) { return static_cast<int>(count / engine::kFrameSeconds); };
+    site.publish(2, {{"res/a", "new"}});
+    http().reply("files.data", "busy", 503);
+    launch();
+    EXPECT_THAT(http().requests("files.data"), SizeIs(1));
+    EXPECT_EQ(tip(), "");
+    tick(seconds(8));
+    EXPECT_THAT(http().requests("files.data"), SizeIs(1)) << "still waiting";
+
+    site.publish(2, {{"res/a", "new"}});  // with room again
+    tick(seconds(3));
+    EXPECT_THAT(http().requests("files.data"), SizeIs(2));
+    EXPECT_TRUE(gameStarts());
+    EXPECT_EQ(engine::Files::instance->read("res/a"), "new");
+}
 
 TEST_F(Updater, AFileThatKeepsFailingWaitsForOkInEachOfSixPasses) {
     site.publish(2, {{"res/a", "good"}});

@@ -1,6 +1,8 @@
 #include "devserver/Server.h"
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -36,9 +38,19 @@ Server::Server(Options options) : _options(std::move(options)), _web(_options.we
 }
 
 Server::~Server() {
-    _web.stop();
-    for (const auto& feature : _features) feature->stop();
+    if (!_stopped) stop();
     while (!_features.empty()) _features.pop_back();
+}
+
+std::vector<std::filesystem::path> Server::stop() {
+    _stopped = true;
+    _web.stop();
+    std::vector<std::filesystem::path> unsaved;
+    for (const auto& feature : _features) {
+        feature->stop();
+        std::ranges::move(feature->unsaved(), std::back_inserter(unsaved));
+    }
+    return unsaved;
 }
 
 std::string Server::rootUrl() const {

@@ -32,6 +32,7 @@ struct Options {
     uint32_t ladderSeasonSeconds = 0;  ///< A ladder season lasts so long; 0 keeps the table's days.
     std::filesystem::path dataDir;     ///< Accounts, roles and reports are kept here.
     std::filesystem::path packageDir;  ///< The content that is offered as the newest version.
+    double stopRetrySeconds = 30;      ///< How long a stop goes on trying to write the files that fail.
     native::Settings settings;         ///< Its keys must be the client's.
 };
 
@@ -45,6 +46,8 @@ public:
     /// For a feature with a thread of its own: called once all features are made, and before any is destroyed.
     virtual void start() {}
     virtual void stop() {}
+    /// After `stop`: the files of what the feature could not save.
+    virtual std::vector<std::filesystem::path> unsaved() const { return {}; }
 };
 
 class Server {
@@ -52,7 +55,12 @@ public:
     static constexpr const char* kRootPath = "/root";
 
     explicit Server(Options options);
+    /// Stops, unless `stop` has.
     ~Server();
+
+    /// Ends the serving: the web side, then each feature. Gives the files that a feature could not save, which are
+    /// lost unless their next start finds room.
+    std::vector<std::filesystem::path> stop();
 
     /// What the client takes as `--root-url`.
     std::string rootUrl() const;
@@ -85,6 +93,7 @@ private:
     std::mutex _mutex;
     WebServer _web;
     std::vector<std::unique_ptr<Feature>> _features;  ///< Each after those that it asked for.
+    bool _stopped = false;
 };
 
 template <class T>

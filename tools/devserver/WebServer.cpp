@@ -26,12 +26,15 @@ constexpr auto kDeadlineScan = std::chrono::milliseconds(250);
 /// What a reply sends in one write, and the most that it is sent whole.
 constexpr size_t kSendChunkBytes = 64 << 10;
 constexpr int kOk = 200;
+constexpr int kPartialContent = 206;
 /// Which the system doubles; a reader at the least rate empties a third of it well within a write's timeout.
 constexpr int kSendBufferBytes = 64 << 10;
 constexpr int kBadRequest = 400;
 constexpr int kNotAllowed = 405;
 constexpr int kTooLarge = 413;
+constexpr int kRangeNotSatisfiable = 416;
 constexpr int kServerError = 500;
+constexpr int kBusy = 503;
 
 WebRequest readRequest(const httplib::Request& request, std::string_view body) {
     const size_t mark = request.target.find('?');
@@ -48,7 +51,9 @@ void setSocketOptions(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
 }
 
+/// In place of whatever the reply was to carry, a range's headers included.
 void refuse(httplib::Response& response, int status, std::string_view why) {
+    response.headers.clear();
     response.status = status;
     response.set_content(std::string(why), "text/plain");
     response.set_header("Connection", "close");
@@ -67,6 +72,38 @@ std::optional<std::pair<uint16_t, std::string>> endsOf(int socket) {
     std::array<char, INET_ADDRSTRLEN> address{};
     if (!inet_ntop(AF_INET, &peer.sin_addr, address.data(), address.size())) return std::nullopt;
     return std::pair{ntohs(local.sin_port), fmt::format("{}:{}", address.data(), ntohs(peer.sin_port))};
+}
+
+/// The bytes of a reply that a request asks for.
+struct ByteRange {
+    size_t first = 0;
+    size_t count = 0;
+    bool isPart = true;  ///< Asked for as a range, rather than the whole.
+};
+
+/// The bytes that a "Range" header asks for of a reply of `size`, cut at its end, or none when they begin past it.
+/// Several ranges get the whole reply, which holds them all, as does a header that is not one range of bytes.
+std::optional<ByteRange> byteRangeOf(std::string_view header, size_t size) {
+    constexpr std::string_view kUnit = "bytes=";
+    const ByteRange whole{.count = size, .isPart = false};
+    if (!header.starts_with(kUnit)) return whole;
+    const std::string_view spec = engine::trim(header.substr(kUnit.size()));
+    const size_t dash = spec.find('-');
+    if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos) return whole;
+    const std::string_view from = spec.substr(0, dash);
+    const std::string_view to = spec.substr(dash + 1);
+    if (from.empty()) {  // the last bytes
+        const std::optional<uint64_t> last = engine::parseNumber<uint64_t>(to);
+        if (!last) return whole;
+        if (*last == 0 || size == 0) return std::nullopt;
+        const size_t count = static_cast<size_t>(std::min<uint64_t>(*last, size));
+        return ByteRange{size - count, count};
+    }
+    const std::optional<uint64_t> first = engine::parseNumber<uint64_t>(from);
+    const std::optional<uint64_t> end = to.empty() ? UINT64_MAX : engine::parseNumber<uint64_t>(to);
+    if (!first || !end || *end < *first) return whole;
+    if (*first >= size) return std::nullopt;
+    return ByteRange{static_cast<size_t>(*first), static_cast<size_t>(std::min<uint64_t>(*end, size - 1) - *first + 1)};
 }
 
 /// The sender's address and port, as `endsOf` gives them.
@@ -100,11 +137,13 @@ public:
         _thread.join();
     }
 
-    /// Until it is let go, the connection from `peer` carries the transfer, which counts what it moves.
+    /// Until it is let go, the connection from `peer` carries the transfer, which counts what it moves. None while
+    /// `kMostTransfers` others are carried.
     std::shared_ptr<Transfer> follow(const std::string& peer) {
-        auto transfer = std::make_shared<Transfer>();
         const std::scoped_lock lock(_followedMutex);
         std::erase_if(_followed, [](const auto& entry) { return entry.second.expired(); });
+        if (!_followed.contains(peer) && _followed.size() >= kMostTransfers) return nullptr;
+        auto transfer = std::make_shared<Transfer>();
         _followed[peer] = transfer;
         return transfer;
     }
@@ -210,9 +249,13 @@ WebServer::WebServer(uint16_t port, std::mutex& mutex, uint16_t preferred, WebTi
     http.Post(".*", [this, handle](const httplib::Request& request, httplib::Response& response,
                                    const httplib::ContentReader& reader) {
         const size_t limit = bodyLimit(request.path, readRequest(request, "").query);
-        // A form comes by the deadline; a larger body is a transfer.
-        const std::shared_ptr<Transfer> transfer =
-            limit > kMaxFormBytes ? _listener->watch->follow(peerOf(request)) : nullptr;
+        // A form comes by the deadline, and so does a body that says it is no longer than one; a larger body, or one
+        // of a length not told, is a transfer.
+        const std::optional<uint64_t> length =
+            engine::parseNumber<uint64_t>(request.get_header_value("Content-Length"));
+        const bool isTransfer = limit > kMaxFormBytes && (!length || *length > kMaxFormBytes);
+        const std::shared_ptr<Transfer> transfer = isTransfer ? _listener->watch->follow(peerOf(request)) : nullptr;
+        if (isTransfer && !transfer) return refuse(response, kBusy, "busy");
         std::string body;
         bool tooLarge = false;
         const bool whole = reader([&](const char* bytes, size_t size) {
@@ -287,18 +330,41 @@ size_t WebServer::bodyLimit(std::string_view path, const native::Form& query) co
     return kMaxFormBytes;
 }
 
-// A reply is a transfer. One with status 200 is left to the library, which answers a range with 206.
+// A reply larger than one piece is a transfer. A range is answered here: the library's own answers on large replies
+// differ from what HTTP says for a range past the end, for one that ends past it, and for several.
 void WebServer::send(const httplib::Request& request, WebReply reply, httplib::Response& response) const {
-    if (reply.status != kOk) response.status = reply.status;
+    // The library applies the ranges that it read to whatever the handler leaves it. The request is the library's
+    // own, which it hands the handler to read.
+    const_cast<httplib::Request&>(request).ranges.clear();
     size_t size = reply.body.size();
     if (reply.file) {
         reply.file->seekg(0, std::ios::end);
         size = static_cast<size_t>(reply.file->tellg());
     }
+    ByteRange range{.count = size, .isPart = false};
+    if (reply.status == kOk && request.has_header("Range")) {
+        const std::optional<ByteRange> asked = byteRangeOf(request.get_header_value("Range"), size);
+        if (!asked) {
+            refuse(response, kRangeNotSatisfiable, "range not satisfiable");
+            return response.set_header("Content-Range", fmt::format("bytes */{}", size));
+        }
+        range = *asked;
+    }
+    std::shared_ptr<Transfer> transfer;
+    if (range.count > kSendChunkBytes) {
+        transfer = _listener->watch->follow(peerOf(request));
+        if (!transfer) return refuse(response, kBusy, "busy");
+    }
+    response.status = reply.status;
+    if (range.isPart) {
+        response.status = kPartialContent;
+        response.set_header("Content-Range",
+                            fmt::format("bytes {}-{}/{}", range.first, range.first + range.count - 1, size));
+    }
     // Each call gives the bytes from an offset on, or none for a file that was cut short meanwhile.
     std::function<const char*(size_t offset, size_t bytes)> bytesAt;
     if (reply.file) {
-        auto buffer = std::make_shared<std::string>(std::min(size, kSendChunkBytes), '\0');
+        auto buffer = std::make_shared<std::string>(std::min(range.count, kSendChunkBytes), '\0');
         bytesAt = [file = std::move(reply.file), buffer](size_t offset, size_t bytes) -> const char* {
             file->seekg(static_cast<std::streamoff>(offset));
             return file->read(buffer->data(), static_cast<std::streamsize>(bytes)) ? buffer->data() : nullptr;
@@ -308,19 +374,19 @@ void WebServer::send(const httplib::Request& request, WebReply reply, httplib::R
             return body->data() + offset;
         };
     }
-    if (size <= kSendChunkBytes) {
-        const char* bytes = bytesAt(0, size);
+    if (range.count <= kSendChunkBytes) {
+        const char* bytes = bytesAt(range.first, range.count);
         if (!bytes) {
             engine::logError("a file of a web reply was cut short");
             return refuse(response, kServerError, "server error");
         }
-        return response.set_content(std::string(bytes, size), reply.contentType);
+        return response.set_content(std::string(bytes, range.count), reply.contentType);
     }
-    response.set_content_provider(size, reply.contentType,
-                                  [bytesAt = std::move(bytesAt), transfer = _listener->watch->follow(peerOf(request))](
+    response.set_content_provider(range.count, reply.contentType,
+                                  [bytesAt = std::move(bytesAt), first = range.first, transfer = std::move(transfer)](
                                       size_t offset, size_t length, httplib::DataSink& sink) {
                                       const size_t chunk = std::min(length, kSendChunkBytes);
-                                      const char* bytes = bytesAt(offset, chunk);
+                                      const char* bytes = bytesAt(first + offset, chunk);
                                       if (!bytes || !sink.write(bytes, chunk)) return false;
                                       transfer->moved += chunk;
                                       return true;

@@ -44,9 +44,9 @@ struct WebTimeouts {
     /// For each read of a request: a body that has not come whole by then is refused with 400.
     std::chrono::milliseconds read{5000};
     /// A connection whose request has not come whole this long after it was made is ended, whatever it is waiting
-    /// for: its head, a form's body, or a thread. A transfer, which is a reply or the body of a page that takes more
-    /// than a form, goes on to its end unless it has moved less than `leastBytesPerSecond` since it began, once it
-    /// has run this long, or a write of its reply waits longer than `stall`.
+    /// for: its head, a form's body, or a thread. A transfer, which is a reply larger than one piece or a body that
+    /// may be larger than a form, goes on to its end unless it has moved less than `leastBytesPerSecond` since it
+    /// began, once it has run this long, or a write of its reply waits longer than `stall`.
     std::chrono::milliseconds deadline{20000};
     size_t leastBytesPerSecond = 4 << 10;
     /// A reader on a slow link takes what has arrived in bursts, and between them the system holds what came next.
@@ -60,6 +60,10 @@ public:
 
     /// Enough that a few senders who take their time leave room for everyone else: the handlers take turns anyway.
     static constexpr size_t kThreads = 32;
+    /// The most transfers at once: a reply larger than one piece, or a body larger than a form. A transfer holds its
+    /// thread for as long as its reader or sender takes, so one more is answered at once with 503, and the threads
+    /// that neither transfers nor waiting password checks may hold are left for the root, the sign-in and every form.
+    static constexpr size_t kMostTransfers = kThreads / 2;
     /// The most that a form may carry: an action's or a page's unless it is added with more.
     static constexpr size_t kMaxFormBytes = 64 << 10;
     /// The most that any page may take, as a voice clip needs.

@@ -1,11 +1,14 @@
-// quillet-devserver: prints the root URL as its first line once it listens, and serves until it is interrupted.
+// quillet-devserver: prints the root URL as its first line once it listens, and serves until it is interrupted. A stop
+// that cannot save every file fails, naming them.
 #include <csignal>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include "data/table/Table.h"
 #include "devserver/Server.h"
+#include "engine/base/Error.h"
 #include "engine/io/Files.h"
 
 namespace {
@@ -17,12 +20,15 @@ void serve(devserver::Options options) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, signal);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const devserver::Server server(std::move(options));
+    devserver::Server server(std::move(options));
     std::puts(server.rootUrl().c_str());
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    std::vector<std::string> unsaved;
+    for (const std::filesystem::path& file : server.stop()) unsaved.push_back(file.string());
+    if (!unsaved.empty()) engine::fail("stopped without saving {}", fmt::join(unsaved, ", "));
 }
 
 }  // namespace

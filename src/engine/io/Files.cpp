@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +85,8 @@ void appendToFile(const fs::path& path, std::string_view bytes) {
 
 namespace {
 
+constexpr size_t kCopyChunkBytes = 64 << 10;
+
 fs::path freeAsideName(const fs::path& path) {
     fs::path aside;
     std::error_code error;
@@ -106,15 +109,29 @@ fs::path setAside(const fs::path& path) {
 
 fs::path copyAside(const fs::path& path) {
     const fs::path aside = freeAsideName(path);
-    std::error_code error;
-    fs::copy_file(path, aside, error);
+    // Copied by hand: the library's copy reports a disk that fills midway as an input/output error.
+    const int from = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int to = from < 0 ? -1 : open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool copied = to >= 0;
+    std::array<char, kCopyChunkBytes> chunk{};
+    for (ssize_t read = 1; copied && read > 0;) {
+        read = ::read(from, chunk.data(), chunk.size());
+        copied = read >= 0;
+        for (ssize_t written = 0; copied && written < read;) {
+            const ssize_t wrote = write(to, chunk.data() + written, static_cast<size_t>(read - written));
+            copied = wrote > 0;
+            written += std::max<ssize_t>(wrote, 0);
+        }
+    }
     // The copy must outlast a power cut before the file that it keeps is written over.
-    const int descriptor = error ? -1 : open(aside.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = descriptor >= 0 && fsync(descriptor) == 0 && syncFolder(aside.parent_path());
-    const std::string reason = error ? error.message() : std::strerror(errno);
-    if (descriptor >= 0) close(descriptor);
-    if (!synced) {
-        fs::remove(aside, error);
+    struct stat original {};
+    copied = copied && fstat(from, &original) == 0 && fchmod(to, original.st_mode & ALLPERMS) == 0 && fsync(to) == 0 &&
+             syncFolder(aside.parent_path());
+    const std::string reason = std::strerror(errno);
+    if (from >= 0) close(from);
+    if (to >= 0) close(to);
+    if (!copied) {
+        if (to >= 0) unlink(aside.c_str());
         fail("cannot copy {} aside: {}", path.string(), reason);
     }
     return aside;

@@ -12,7 +12,7 @@ using enum EventCode;
 namespace {
 
 AssetEvent failure(EventCode code, std::string_view assetId, const HttpResponse& response) {
-    return {code, std::string(assetId), 0, response.transferError, response.clientError};
+    return {code, std::string(assetId), 0, response.transferError, response.clientError, response.status};
 }
 
 }  // namespace
@@ -106,9 +106,11 @@ void AssetsManager::downloadNext() {
 void AssetsManager::onFile(const std::string& path, const HttpResponse& response) {
     std::string bytes = response.body;
     if (_cut.path == path) {
-        // A server that cannot send a range sends the whole file.
-        const Cut cut = std::exchange(_cut, {});
+        // A server that cannot send a range sends the whole file. One that refuses, as when it is busy, says nothing
+        // of the file, and the rest is asked for again.
+        Cut cut = std::exchange(_cut, {});
         if (response.isRest) bytes.insert(0, cut.bytes);
+        if (!response.ok() && !response.isRest && response.status != 0) _cut = std::move(cut);
     }
     if ((response.ok() || (response.status == HttpResponse::kPartialContent && response.isRest)) &&
         tryStage(path, bytes)) {

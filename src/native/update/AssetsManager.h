@@ -37,6 +37,7 @@ struct AssetEvent {
     size_t bytes = 0;
     int curleCode = 0;  ///< The transfer layer's two error codes.
     int curlmCode = 0;
+    int status = 0;  ///< The HTTP status of a reply that failed; 0 when none came whole.
 };
 
 struct PackageUrls {

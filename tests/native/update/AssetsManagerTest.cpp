@@ -146,6 +146,10 @@ TEST_F(Updating, AFileWhoseTransferWasCutIsFetchedOnFromWhereItStopped) {
     run(&AssetsManager::update);
     EXPECT_THAT(run(&AssetsManager::batchDownload), Contains(ERROR_UPDATING));
     run(&AssetsManager::queueDowload);
+    // A server too busy to send it says nothing of the file.
+    http.reply("res/a", "busy", 503);
+    run(&AssetsManager::downloadFailedAssets);
+    run(&AssetsManager::queueDowload);
     http.route("res/a", cutAfter("a2 at length", 4, true));
     run(&AssetsManager::downloadFailedAssets);
     run(&AssetsManager::queueDowload);
@@ -160,7 +164,7 @@ TEST_F(Updating, AFileWhoseTransferWasCutIsFetchedOnFromWhereItStopped) {
     for (const engine::HttpRequest& request : http.requests("res/a")) {
         asked.emplace_back(request.fromByte, request.acceptCompressed);
     }
-    EXPECT_THAT(asked, ElementsAre(std::pair(0, true), std::pair(3, false), std::pair(7, false)));
+    EXPECT_THAT(asked, ElementsAre(std::pair(0, true), std::pair(3, false), std::pair(3, false), std::pair(7, false)));
 
     // A server that sends the whole file in place of the rest.
     publish(remote, 3, {{"res/same", "same"}, {"res/a", "a3 at length"}, {"src/data/b.json", "b3"}});

@@ -82,6 +82,14 @@ protected:
     /// The wandering players of `restart(bots)`, in play once the server has ticked.
     std::vector<Session*> wanderers() const;
 
+    /// Where the role's file is kept, and the guild's.
+    static std::filesystem::path fileOf(const Role& role);
+    static std::filesystem::path fileOf(const Guild& guild);
+    /// Until `unblockWritesTo`, the file cannot be written, as on a full disk: a folder stands where it would go, for
+    /// a test that runs as root as well.
+    static void blockWritesTo(const std::filesystem::path& file);
+    static void unblockWritesTo(const std::filesystem::path& file);
+
 private:
     support::TempDir _folder;
     engine::Files _files{engine::findShippedRoot(), _folder.path()};

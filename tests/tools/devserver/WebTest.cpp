@@ -107,6 +107,109 @@ TEST_F(Web, APackageFileIsSentFromTheByteThatACutTransferStoppedAt) {
     EXPECT_EQ(fetch({url("/package/res/large")}).body, large);
 }
 
+/// A whole reply as it came on a raw connection, which the server closes after it.
+struct RawReply {
+    int status = 0;
+    std::map<std::string, std::string> headers;  ///< By the name in lower case.
+    std::string body;
+};
+
+RawReply fetchRaw(uint16_t port, const std::string& head) {
+    support::RawConnection connection(port);
+    connection.send(head + "\r\n");
+    const std::string bytes = connection.readSlowly(SIZE_MAX, std::chrono::seconds(10)).bytes;
+    RawReply reply;
+    const size_t end = bytes.find("\r\n\r\n");
+    if (end == std::string::npos) return reply;
+    reply.body = bytes.substr(end + 4);
+    const std::vector<std::string_view> lines = split(std::string_view(bytes).substr(0, end), "\r\n");
+    reply.status = parseNumber<int>(split(lines.at(0), " ").at(1)).value_or(0);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const size_t colon = lines[i].find(':');
+        reply.headers[toLower(std::string(lines[i].substr(0, colon)))] = std::string(trim(lines[i].substr(colon + 1)));
+    }
+    return reply;
+}
+
+TEST_F(Web, ARangeIsAnsweredAsHttpSaysOnAFileLargerThanOnePiece) {
+    std::string file(300 << 10, '\0');
+    for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<char>('a' + i % 26);
+    writeFileAtomically(package.path() / "res/large", file);
+    const size_t size = file.size();
+    struct Case {
+        std::string range;
+        int status;
+        std::string contentRange;  ///< Empty for none.
+        size_t first = 0;
+        size_t count = 0;
+    };
+    const Case cases[] = {
+        {fmt::format("bytes={}-", size), 416, fmt::format("bytes */{}", size)},
+        {fmt::format("bytes={}-", size + 5'000'000), 416, fmt::format("bytes */{}", size)},
+        {fmt::format("bytes={}-{}", size - 4, size + 10'000'000), 206,
+         fmt::format("bytes {}-{}/{}", size - 4, size - 1, size), size - 4, 4},
+        {"bytes=0-99,100000-199999", 200, "", 0, size},
+        {"bytes=0-,0-", 200, "", 0, size},
+        {"bytes=100000-199999", 206, fmt::format("bytes 100000-199999/{}", size), 100000, 100000},
+        {"bytes=5-", 206, fmt::format("bytes 5-{}/{}", size - 1, size), 5, size - 5},
+        {"bytes=-10", 206, fmt::format("bytes {}-{}/{}", size - 10, size - 1, size), size - 10, 10},
+    };
+    for (const Case& asked : cases) {
+        const RawReply reply = fetchRaw(server.web().port(),
+                                        "GET /package/res/large HTTP/1.1\r\nHost: h\r\nRange: " + asked.range + "\r\n");
+        EXPECT_EQ(reply.status, asked.status) << asked.range;
+        EXPECT_EQ(reply.headers.contains("content-range") ? reply.headers.at("content-range") : "", asked.contentRange)
+            << asked.range;
+        if (asked.status == 416) continue;
+        EXPECT_EQ(reply.headers.at("content-length"), std::to_string(asked.count)) << asked.range;
+        EXPECT_TRUE(reply.body == file.substr(asked.first, asked.count)) << asked.range;
+    }
+}
+
+// Each reader of a large file holds a thread for as long as it takes; those past a share of the threads are turned
+// away at once, so that the root and the sign-in are answered while the others read on.
+TEST_F(Web, SlowReadersPastTheirShareOfTheThreadsAreTurnedAwayAndTheRootAndTheSignInAreAnswered) {
+    using namespace std::chrono_literals;
+    constexpr size_t kReaders = 40;
+    constexpr size_t kBytesPerSecond = 4300;
+    writeFileAtomically(package.path() / "res/big", std::string(20 << 20, 'b'));
+    const uint16_t port = server.web().port();
+    const auto exchange = [port](const std::string& head, const std::string& body = {}) {
+        support::RawConnection connection(port);
+        connection.send(head + "\r\n" + body);
+        return connection.replyStatus();
+    };
+
+    std::vector<std::unique_ptr<support::RawConnection>> readers;
+    for (size_t i = 0; i < kReaders; ++i) {
+        readers.push_back(std::make_unique<support::RawConnection>(port));
+        readers.back()->send("GET /package/res/big HTTP/1.1\r\nHost: h\r\n\r\n");
+    }
+    std::vector<std::future<support::RawConnection::Reading>> reading;
+    size_t refused = 0;
+    for (const auto& reader : readers) {
+        const int status = reader->replyStatus();
+        refused += status == 503;
+        if (status == 200) {
+            reading.push_back(
+                std::async(std::launch::async, [&reader = *reader] { return reader.readSlowly(kBytesPerSecond, 3s); }));
+        }
+    }
+    EXPECT_EQ(reading.size(), WebServer::kMostTransfers);
+    EXPECT_EQ(refused, kReaders - WebServer::kMostTransfers);
+
+    // While they read, as does an uploader who is turned away too.
+    const std::string login = "account=walker&password=x";
+    const std::string post =
+        "POST {} HTTP/1.1\r\nHost: h\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n";
+    EXPECT_EQ(exchange("GET /root HTTP/1.1\r\nHost: h\r\n"), 200);
+    EXPECT_EQ(exchange(fmt::format(fmt::runtime(post), "/admin?act_mod=login", login.size()), login), 200);
+    EXPECT_EQ(exchange(fmt::format(fmt::runtime(post), "/voice/up", 1 << 20)), 503);
+    EXPECT_EQ(exchange(fmt::format(fmt::runtime(post), "/voice/up", login.size()), login), 200) << "as small as a form";
+    for (auto& read : reading) EXPECT_FALSE(read.get().ended) << "each read on meanwhile";
+}
+
 TEST_F(Web, TheRootsTimeRunsAsFarAheadAsTheGameServersClock) {
     const support::TempDir shiftedData;
     const Server shifted{{.shiftDays = 3, .dataDir = shiftedData.path(), .packageDir = package.path()}};

@@ -269,6 +269,16 @@ bool BagFeature::take(Session& player, const config::Losses& losses) {
     return true;
 }
 
+void BagFeature::giveBack(Session& player, Belongings before, const config::Losses& losses) {
+    for (const config::ItemAmount& loss : losses) {
+        if (const auto* currency = config::AttrData.DATA3.find(loss.base_id))
+            server().feature<RoleFeature>().add(player, currency->label, loss.num);
+    }
+    Belongings& owned = player.state<Belongings>();
+    owned.bag = std::move(before.bag);
+    player.send(proto::U16001{STORAGETYPE_BAG, kVolume, owned.bag});
+}
+
 bool BagFeature::pay(Session& player, const config::Losses& price) {
     int64_t gold = 0;
     config::Losses others;

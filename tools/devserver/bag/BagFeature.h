@@ -38,6 +38,9 @@ public:
     /// All or nothing; bound copies go first.
     bool take(Session& player, const config::Losses& losses);
     bool has(const Session& player, const config::Losses& losses) const;
+    /// Undoes a `take` of `losses` whose change cannot be kept, as its file cannot be written: the bag is as it was
+    /// `before`, which the client is sent whole, and the currencies come back.
+    void giveBack(Session& player, Belongings before, const config::Losses& losses);
     int64_t count(const Session& player, int baseId) const;
     /// All or nothing, as `take`, but the gold of a price that the client's gold check counts together with bound gold,
     /// or whose text names both, is paid with bound gold first and then gold. A price shown in gold alone goes through

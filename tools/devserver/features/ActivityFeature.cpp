@@ -47,6 +47,9 @@ void ActivityFeature::init() {
     for (const int id : server().options().activities) {
         if (!start(id)) engine::logWarning("no activity {} to start", id);
     }
+    // Known before the first tick, in which the features that tick before this one would otherwise take every
+    // activity for ended, and end what a restart should take up again.
+    update(server().now());
 }
 
 void ActivityFeature::onList(Session& player, const proto::P16801&) {
@@ -106,7 +109,10 @@ bool ActivityFeature::stopType(int type) {
 
 void ActivityFeature::tick(double) {
     const uint32_t now = server().now();
-    if (now == _lastTick) return;
+    if (now != _lastTick) update(now);
+}
+
+void ActivityFeature::update(uint32_t now) {
     _lastTick = now;
     const bool isFirst = _statuses.empty();
     for (const config::ActivityRow& row : config::ActiveHallData.DATA1) {

@@ -31,6 +31,8 @@ public:
 private:
     void init() override;
     void tick(double) override;
+    /// The statuses at that time, and the changes told to every player.
+    void update(uint32_t now);
     void onList(Session& player, const proto::P16801&);
     std::string startNow(const std::vector<std::string_view>& words);
     /// Runs the activity from now for the length of its hours; false for an id that the schedule lacks.

@@ -8,8 +8,12 @@ namespace {
 
 const FeatureRegistration<Game> kGameRegistration;
 
-// Password checks that wait their turn leave the web side's threads for everyone else.
+/// How often a stop tries again to write the files that failed.
+constexpr double kStopRetryInterval = 2;
+
+// Password checks that wait their turn, and transfers, leave the web side's threads for everyone else.
 static_assert(AccountService::kMostWaitingChecks * 4 <= WebServer::kThreads);
+static_assert(AccountService::kMostWaitingChecks + WebServer::kMostTransfers < WebServer::kThreads);
 
 double systemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -27,7 +31,8 @@ std::function<void(double)> waitUnlocked(std::mutex& mutex) {
 }  // namespace
 
 Game::Game(Server& server)
-    : _store(server.options().dataDir, systemTime, server.options().shiftDays),
+    : _stopRetrySeconds(server.options().stopRetrySeconds),
+      _store(server.options().dataDir, systemTime, server.options().shiftDays),
       _gameServer(_store, {.loginKey = server.options().settings.get("LoginKey"),
                            .bots = server.options().bots,
                            .veteran = server.options().veteran,
@@ -45,6 +50,14 @@ Game::Game(Server& server)
         server.web().addAction(
             action, [this, action](const WebRequest& request) { return _accounts.answer(action, request.form); });
     }
+}
+
+void Game::stop() {
+    _port.stop();
+    // No later save comes, and a disk that was full may have room again in a while.
+    _unsaved = _store.keepSaving(_gameServer.stop(), _stopRetrySeconds, kStopRetryInterval, [](double seconds) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    });
 }
 
 }  // namespace devserver

@@ -20,12 +20,15 @@ public:
 
 private:
     void start() override { _port.start(); }
-    void stop() override { _port.stop(); }
+    void stop() override;
+    std::vector<std::filesystem::path> unsaved() const override { return _unsaved; }
 
+    double _stopRetrySeconds;
     Store _store;
     GameServer _gameServer;
     GamePort _port;
     AccountService _accounts;
+    std::vector<std::filesystem::path> _unsaved;
 };
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 #include "devserver/account/ServerList.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/store/RoleNames.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Encoding.h"
 #include "native/Secrets.h"
@@ -84,12 +85,19 @@ class LoginFeature final : public GameFeature {
         if (!hasOnlyNameCharacters(name)) return session.notify("角色名含有不能使用的字符");
         if (roles().findByName(name)) return session.notify("该角色名已被使用");
 
-        const Role& role = roles().create({.account = session.account(),
-                                           .srvId = request.srv_id,
-                                           .name = name,
-                                           .sex = request.sex,
-                                           .regTime = server().now()});
-        session.send(proto::U10018{.role_id = role.id, .reg_time = role.regTime, .str_id = fmt::to_string(role.id)});
+        const Role* role = nullptr;
+        try {
+            role = &roles().create({.account = session.account(),
+                                    .srvId = request.srv_id,
+                                    .name = name,
+                                    .sex = request.sex,
+                                    .regTime = server().now()});
+        } catch (const std::exception& error) {
+            // Nothing is kept of it, and the screen waits for an answer.
+            engine::logError("cannot create the role {}: {}", name, error.what());
+            return session.notify(Session::kNotSaved);
+        }
+        session.send(proto::U10018{.role_id = role->id, .reg_time = role->regTime, .str_id = fmt::to_string(role->id)});
     }
 
     void onEnterGame(Session& session, const proto::P10019& request) {

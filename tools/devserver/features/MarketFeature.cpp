@@ -3,9 +3,14 @@
 // yuanbao; the seller is paid by mail, and the buyer is sent the category it looks at again, without what it bought. A
 // sale checks the bag copy, its binding and count, the price and the seller's number of listings; withdrawing,
 // relisting and shouting check that the listing is the player's own, and a withdrawal that the bag has room.
+//
+// A player's listings are kept with its role, in the file that holds the bag they came from, so that a stop loses
+// neither; the market is what the roles list. The made-up players' wares live only while the server runs.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "data/cfg/ItemData.h"
 #include "data/cfg/MarketData.h"
@@ -44,6 +49,16 @@ constexpr size_t kSellersSeeded = 4;
 struct Listing {
     proto::MarketListing shown;
     uint32_t lastShout = 0;
+    FIELDS(shown, lastShout)
+};
+
+/// A seller's own listings, expired ones too, until they are sold or taken back.
+struct MarketListings {
+    static constexpr std::string_view kKey = "market";
+
+    std::vector<Listing> listings;
+    uint32_t lastIndex = 0;  ///< With the seller's id, an index names one listing.
+    FIELDS(listings, lastIndex)
 };
 
 bool names(const config::MarketCategoryRow& row, int type) {
@@ -86,12 +101,12 @@ class MarketFeature final : public GameFeature {
         // The reply's type is one byte: a key above 255 does not fit, which the client tolerates.
         proto::U11301 reply{.type = static_cast<uint8_t>(category)};
         const uint32_t now = static_cast<uint32_t>(server().now());
-        for (const Listing& listing : _listings) {
+        forEachListing([&](const Listing& listing) {
             const config::ItemRow* row = config::ItemData.DATA1.find(static_cast<int>(listing.shown.base_id));
             if (listing.shown.end_ts > now && row && inCategory(category, row->type)) {
                 reply.items.push_back(listing.shown);
             }
-        }
+        });
         player.send(reply);
     }
 
@@ -99,14 +114,14 @@ class MarketFeature final : public GameFeature {
 
     void onSell(Session& player, const proto::P11304& request) {
         const proto::ItemEntry* copy = BagFeature::findCopy(player, request.id);
-        const auto own =
-            std::ranges::count_if(_listings, [&](const Listing& l) { return l.shown.rid == player.role().id; });
+        MarketListings& own = player.state<MarketListings>();
         if (!copy || copy->bind != 0) return refuse(player, "该物品不能出售");
         if (request.quantity < 1 || request.quantity > copy->quantity) return refuse(player, "出售数量不正确");
         if (request.price < 2) return refuse(player, "出售单价不能低于2元宝");
-        if (own >= config::MiscData.DATA1.market_max_sale.value) return refuse(player, "上架数量已达上限");
+        if (std::cmp_greater_equal(own.listings.size(), config::MiscData.DATA1.market_max_sale.value))
+            return refuse(player, "上架数量已达上限");
         proto::MarketListing shown{.rid = player.role().id,
-                                   .index = ++_lastIndex,
+                                   .index = ++own.lastIndex,
                                    .end_ts = static_cast<uint32_t>(server().now()) + kListingSeconds,
                                    .price = request.price,
                                    .base_id = copy->base_id,
@@ -115,7 +130,7 @@ class MarketFeature final : public GameFeature {
                                    .lev = copy->lev,
                                    .exattr = copy->exattr};
         BagFeature::takeFromCopy(player, request.id, request.quantity);
-        _listings.push_back({std::move(shown)});
+        own.listings.push_back({std::move(shown)});
         player.send(proto::U11311{kDone});
         sendOwn(player);
     }
@@ -127,7 +142,7 @@ class MarketFeature final : public GameFeature {
         const config::Gains goods{{static_cast<int>(shown.base_id), shown.bind, shown.quantity}};
         if (!BagFeature::hasRoom(player, goods)) return refuse(player, BagFeature::kNoRoom);
         server().feature<BagFeature>().give(player, goods);
-        std::erase_if(_listings, [&](const Listing& l) { return &l == listing; });
+        std::erase_if(player.state<MarketListings>().listings, [&](const Listing& l) { return &l == listing; });
         player.send(proto::U11311{kDone});
         sendOwn(player);
     }
@@ -160,20 +175,38 @@ class MarketFeature final : public GameFeature {
         player.send(proto::U11311{kDone});
     }
 
+    /// The seller's file and the buyer's change: each side's file is written as it gives, before the other side
+    /// receives. The seller's gives up the listing, then the buyer's the price; the goods and the seller's mail follow.
     void onBuy(Session& buyer, const proto::P11308& request) {
-        const auto found = std::ranges::find_if(
-            _listings, [&](const Listing& l) { return l.shown.rid == request.rid && l.shown.index == request.index; });
+        std::vector<Listing>* listings = listingsOf(request.rid);
+        const auto found =
+            listings ? std::ranges::find(*listings, request.index, byIndex) : std::vector<Listing>::iterator();
         const uint32_t now = static_cast<uint32_t>(server().now());
-        if (found == _listings.end() || found->shown.end_ts <= now) return refuse(buyer, "该物品已被买走");
-        const proto::MarketListing shown = found->shown;
+        if (!listings || found == listings->end() || found->shown.end_ts <= now) return refuse(buyer, "该物品已被买走");
+        const Listing sold = *found;
+        const proto::MarketListing& shown = sold.shown;
         if (shown.rid == buyer.role().id) return refuse(buyer, "不能购买自己上架的物品");
         const config::Gains goods{{static_cast<int>(shown.base_id), shown.bind, shown.quantity}};
         if (!BagFeature::hasRoom(buyer, goods)) return refuse(buyer, BagFeature::kNoRoom);
         const int64_t total = int64_t{shown.price} * shown.quantity;
         RoleFeature& roles = server().feature<RoleFeature>();
         if (roles.get(buyer, "assets_gold") < total) return refuse(buyer, "元宝不足");
+
+        Store& store = server().store();
+        Role* seller = store.roles.find(shown.rid);
+        const auto position = found - listings->begin();
+        listings->erase(found);
+        if (seller && !store.saveNow(*seller)) {
+            listings->insert(listings->begin() + position, sold);
+            return refuse(buyer, Session::kNotSaved);
+        }
         roles.add(buyer, "assets_gold", -total);
-        _listings.erase(found);
+        if (!store.saveNow(buyer.role())) {
+            roles.add(buyer, "assets_gold", total);
+            // The seller's file is written with the listing again at the next save.
+            listings->insert(listings->begin() + position, sold);
+            return refuse(buyer, Session::kNotSaved);
+        }
         server().feature<BagFeature>().give(buyer, goods);
         buyer.send(proto::U11311{kDone});
         if (const auto looked = _looksAt.find(buyer.role().id); looked != _looksAt.end()) {
@@ -181,7 +214,7 @@ class MarketFeature final : public GameFeature {
         }
         // A seller who is online sees the sale leave its own listings at once.
         if (Session* seller = server().findPlayer(shown.rid)) sendOwn(*seller);
-        if (server().store().roles.find(shown.rid)) {
+        if (seller) {
             server().feature<MailFeature>().deliver(
                 shown.rid, {.from_name = "市场",
                             .subject = "物品售出",
@@ -192,10 +225,9 @@ class MarketFeature final : public GameFeature {
 
     void onOne(Session& player, const proto::P11309& request) {
         proto::U11310 reply;
-        for (const Listing& listing : _listings) {
-            if (listing.shown.rid == request.rid && listing.shown.index == request.index) {
-                reply.items.push_back(listing.shown);
-            }
+        if (std::vector<Listing>* listings = listingsOf(request.rid)) {
+            const auto found = std::ranges::find(*listings, request.index, byIndex);
+            if (found != listings->end()) reply.items.push_back(found->shown);
         }
         player.send(reply);
     }
@@ -207,17 +239,30 @@ class MarketFeature final : public GameFeature {
 
     void sendOwn(Session& player) {
         proto::U11303 reply;
-        for (const Listing& listing : _listings) {
-            if (listing.shown.rid == player.role().id) reply.items.push_back(listing.shown);
-        }
+        for (const Listing& listing : player.state<MarketListings>().listings) reply.items.push_back(listing.shown);
         player.send(reply);
     }
 
-    Listing* ownListing(const Session& player, uint32_t index) {
-        const auto found = std::ranges::find_if(
-            _listings, [&](const Listing& l) { return l.shown.rid == player.role().id && l.shown.index == index; });
-        return found == _listings.end() ? nullptr : &*found;
+    static Listing* ownListing(Session& player, uint32_t index) {
+        std::vector<Listing>& own = player.state<MarketListings>().listings;
+        const auto found = std::ranges::find(own, index, byIndex);
+        return found == own.end() ? nullptr : &*found;
     }
+
+    /// A stored role's listings, or a made-up player's; none for anyone else.
+    std::vector<Listing>* listingsOf(Int64 rid) {
+        if (Role* role = server().store().roles.find(rid)) return &role->state<MarketListings>().listings;
+        const auto madeUp = _madeUp.find(rid);
+        return madeUp == _madeUp.end() ? nullptr : &madeUp->second;
+    }
+
+    void forEachListing(const std::function<void(const Listing&)>& each) {
+        for (const auto& [rid, listings] : _madeUp) std::ranges::for_each(listings, each);
+        for (Role* role : server().store().roles.all())
+            std::ranges::for_each(role->state<MarketListings>().listings, each);
+    }
+
+    static constexpr auto byIndex = [](const Listing& listing) { return listing.shown.index; };
 
     /// The sub-category that names the type, else "other".
     static int categoryOf(int type) {
@@ -238,20 +283,20 @@ class MarketFeature final : public GameFeature {
             for (size_t w = 0; w < std::size(kWares); ++w) {
                 const Ware& ware = kWares[(s + w) % std::size(kWares)];
                 if (!config::ItemData.DATA1.find(static_cast<int>(ware.base_id))) continue;
-                _listings.push_back({{.rid = sellers[s].rid,
-                                      .index = ++_lastIndex,
-                                      .end_ts = now + kListingSeconds - static_cast<uint32_t>(w * 3600),
-                                      .price = ware.price + static_cast<uint32_t>(s),
-                                      .base_id = ware.base_id,
-                                      .quantity = ware.quantity}});
+                _madeUp[sellers[s].rid].push_back({{.rid = sellers[s].rid,
+                                                    .index = ++_lastIndex,
+                                                    .end_ts = now + kListingSeconds - static_cast<uint32_t>(w * 3600),
+                                                    .price = ware.price + static_cast<uint32_t>(s),
+                                                    .base_id = ware.base_id,
+                                                    .quantity = ware.quantity}});
             }
         }
     }
 
-    std::vector<Listing> _listings;
-    std::map<Int64, uint16_t> _looksAt;  ///< The category that each role asked for last.
+    std::map<Int64, std::vector<Listing>> _madeUp;  ///< The made-up players' wares, by seller.
+    std::map<Int64, uint16_t> _looksAt;             ///< The category that each role asked for last.
     std::set<uint32_t> _seeded;
-    uint32_t _lastIndex = 0;
+    uint32_t _lastIndex = 0;  ///< Of the made-up players' wares.
 };
 
 namespace {

@@ -48,12 +48,15 @@ int GameServer::roll(int low, int high) {
 }
 
 GameServer::~GameServer() {
+    if (!_stopped) stop();
+}
+
+std::vector<std::filesystem::path> GameServer::stop() {
+    _stopped = true;
     for (const auto& session : std::vector(_sessions)) close(*session);
-    engine::guarded([this] {
-        _store.roles.save();
-        _store.guilds.save();
-        _store.states.save();
-    });
+    std::vector<std::filesystem::path> unsaved;
+    engine::guarded([&] { unsaved = _store.save(); });
+    return unsaved;
 }
 
 std::shared_ptr<Session> GameServer::open() {
@@ -102,11 +105,7 @@ void GameServer::tick() {
 
     if (std::abs(time - _lastSave) < kSaveInterval) return;
     _lastSave = time;
-    engine::guarded([this] {
-        _store.roles.save();
-        _store.guilds.save();
-        _store.states.save();
-    });
+    engine::guarded([this] { _store.save(); });
 }
 
 std::vector<std::pair<std::string, GameServer::GmListing>> GameServer::gmListings() const {

@@ -29,8 +29,11 @@ public:
     };
 
     GameServer(Store& store, Options options);
-    /// Ends every session, and saves.
+    /// Stops, unless `stop` has.
     ~GameServer();
+
+    /// Ends every session, and saves; gives the files that could not be written.
+    std::vector<std::filesystem::path> stop();
 
     // For whoever owns the connections.
 
@@ -133,6 +136,7 @@ private:
     std::map<std::string, GmEntry, std::less<>> _gmCommands;
     double _lastTick;
     double _lastSave;
+    bool _stopped = false;
 };
 
 }  // namespace devserver

@@ -27,6 +27,9 @@ public:
     /// Floats `text` in the middle of the player's screen: the usual answer to a request that is refused. The notice
     /// format ends a text at an ASCII comma, full stop or brace.
     void notify(std::string_view text);
+    /// The notice for a request whose change could not be saved: the system's own text, with its comma written full
+    /// width, since an ASCII one would end it.
+    static constexpr std::string_view kNotSaved = "系统忙，请稍后重试";
 
     /// The bytes that wait for the socket. Once a closed session has none left, the socket should close.
     std::string takeOutput() { return std::exchange(_output, {}); }

@@ -11,13 +11,31 @@
 namespace devserver {
 namespace {
 
+/// A file that the start cannot go on without: it is neither read nor set aside.
+struct CannotKeep : engine::Error {
+    using engine::Error::Error;
+};
+
+/// A copy of a file whose texts are to be mended, as it was; a file mended without one would be changed for good by
+/// the next save. Setting it aside unread would hide the role from its owner, who would be offered a new one: so the
+/// start stops, naming the file and its disk.
+std::filesystem::path keepBeforeMending(const std::filesystem::path& file, const std::filesystem::path& folder) try {
+    return engine::copyAside(file);
+} catch (const engine::Error& error) {
+    throw CannotKeep(
+        fmt::format("{} holds texts that are not UTF-8, which are mended only once the file as it was "
+                    "is kept beside it, and {}; the server starts once the disk that holds {} has room",
+                    file.string(), error.what(), folder.string()));
+}
+
 /// The serial in the number that heads "17.json" and "17.json.unreadable-1"; 0 for any other name.
 uint32_t serialOf(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
     return Int64::of(engine::parseNumber<uint64_t>(std::string_view(name).substr(0, name.find('.'))).value_or(0)).low;
 }
 
-RecordFile readRecordFile(const std::filesystem::path& file) {
+/// Sets `mended` when the file's texts had to be made UTF-8.
+RecordFile readRecordFile(const std::filesystem::path& file, bool& mended) {
     const uintmax_t size = std::filesystem::file_size(file);
     if (size > kMaxRecordBytes) engine::fail("it holds {} bytes, more than a record may ({})", size, kMaxRecordBytes);
     std::optional<std::string> text = engine::readFile(file);
@@ -29,7 +47,7 @@ RecordFile readRecordFile(const std::filesystem::path& file) {
         if (engine::isValidUtf8(read.text)) throw;
         // Only a text's bytes can be invalid UTF-8 in a file whose structure the server wrote.
         read.record = engine::Json::parse(engine::toValidUtf8(read.text));
-        read.copy = engine::copyAside(file);
+        mended = true;
     }
     return read;
 }
@@ -52,8 +70,9 @@ uint32_t readRecordFiles(const std::filesystem::path& folder, const std::functio
     for (const std::filesystem::path& file : records) {
         std::filesystem::path copy;
         try {
-            RecordFile record = readRecordFile(file);
-            copy = record.copy;
+            bool mended = false;
+            RecordFile record = readRecordFile(file, mended);
+            if (mended) copy = record.copy = keepBeforeMending(file, folder);
             read(std::move(record));
             if (!copy.empty()) {
                 engine::logWarning(
@@ -61,6 +80,8 @@ uint32_t readRecordFiles(const std::filesystem::path& folder, const std::functio
                     "invalid byte, as the server now writes them; the file as it was is kept as {}",
                     file.string(), copy.filename().string());
             }
+        } catch (const CannotKeep&) {
+            throw;
         } catch (const std::exception& error) {
             // A mended file that still fails is set aside as it is, in place of its copy.
             std::error_code ignored;
@@ -74,17 +95,18 @@ uint32_t readRecordFiles(const std::filesystem::path& folder, const std::functio
     return setAside;
 }
 
-void saveRecordFile(const std::filesystem::path& file, std::string text, std::string& savedText) {
-    if (text == savedText) return;
+bool saveRecordFile(const std::filesystem::path& file, std::string text, std::string& savedText) {
+    if (text == savedText) return true;
     try {
         engine::writeFileAtomically(file, text);
     } catch (const std::exception& error) {
         engine::logError("cannot save {}, which is tried again at the next save: {}", file.string(), error.what());
-        return;
+        return false;
     }
     savedText = std::move(text);
     // Held only to compare with; the text was built by appending and may hold twice its size.
     savedText.shrink_to_fit();
+    return true;
 }
 
 }  // namespace devserver

@@ -22,8 +22,12 @@ public:
     std::vector<Role*> all();
     std::vector<Role*> ofAccount(std::string_view account);
 
-    /// Writes the roles that have changed; one that cannot be written is logged, and the rest are written.
-    void save();
+    /// Writes the roles that have changed; one that cannot be written is logged, and the rest are written. Gives the
+    /// files that could not be written.
+    std::vector<std::filesystem::path> save();
+    /// Writes the role's file now, if it has changed; false when it cannot be. A role that is not kept here has no
+    /// file, and nothing to lose.
+    bool saveNow(const Role& role);
 
 private:
     std::filesystem::path fileOf(const Role& role) const;

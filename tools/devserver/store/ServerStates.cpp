@@ -29,8 +29,8 @@ KeyedStates readStates(const std::filesystem::path& file, std::string& savedText
 ServerStates::ServerStates(std::filesystem::path file)
     : _file(std::move(file)), _states(readStates(_file, _savedText)) {}
 
-void ServerStates::save() {
-    saveRecordFile(_file, _states.record().dump(), _savedText);
+bool ServerStates::save() {
+    return saveRecordFile(_file, _states.record().dump(), _savedText);
 }
 
 }  // namespace devserver

@@ -22,7 +22,8 @@ public:
     }
 
     /// Writes the file when a state has changed; a file that cannot be written is logged and left for the next save.
-    void save();
+    /// False when it cannot be written.
+    bool save();
 
     const std::filesystem::path& file() const { return _file; }
 

@@ -1,7 +1,10 @@
 #include "devserver/store/Store.h"
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 namespace devserver {
@@ -15,6 +18,24 @@ int64_t loadOpenTime(const std::filesystem::path& file, int64_t now) {
 }
 
 }  // namespace
+
+std::vector<std::filesystem::path> Store::save() {
+    std::vector<std::filesystem::path> unsaved = roles.save();
+    std::ranges::move(guilds.save(), std::back_inserter(unsaved));
+    if (!states.save()) unsaved.push_back(states.file());
+    return unsaved;
+}
+
+std::vector<std::filesystem::path> Store::keepSaving(std::vector<std::filesystem::path> unsaved, double within,
+                                                     double interval, const std::function<void(double)>& wait) {
+    for (double waited = 0; !unsaved.empty() && waited < within; waited += interval) {
+        engine::logWarning("{} files are not saved; tried again in {} s, for {} s more", unsaved.size(), interval,
+                           within - waited);
+        wait(interval);
+        unsaved = save();
+    }
+    return unsaved;
+}
 
 int Store::machineZone(int64_t time) {
     const std::time_t moment = time;

@@ -22,6 +22,22 @@ struct Store {
     /// the day on which the folder was first used stays as it was.
     Store(const std::filesystem::path& folder, Clock clock, int shiftDays = 0, Zone zone = machineZone);
 
+    /// Writes every role, guild and server state that has changed, each whatever the others do; gives the files that
+    /// could not be written, which the next save tries again.
+    std::vector<std::filesystem::path> save();
+    /// For a stop, after which no save comes: while files fail, lets `interval` seconds pass with `wait` and saves
+    /// again, each failure logged, until `within` seconds have passed; gives the files that still could not be written.
+    std::vector<std::filesystem::path> keepSaving(std::vector<std::filesystem::path> unsaved, double within,
+                                                  double interval, const std::function<void(double)>& wait);
+
+    /// How a change that spans two files is made, a role's and another role's or a guild's: the side that gives is
+    /// changed first and its file written at once; only once that write has succeeded does the side that receives
+    /// follow, and the next save writes it. When the write fails, the caller takes its change back, so that the giver
+    /// is again as its file holds it, and refuses. So no write that fails can leave a value in both files: at worst
+    /// the receiver's part waits for a later save, which a stop does not skip.
+    bool saveNow(const Role& giver) { return roles.saveNow(giver); }
+    bool saveNow(const Guild& giver) { return guilds.saveNow(giver); }
+
     /// Whole seconds, as messages carry them.
     uint32_t now() const { return static_cast<uint32_t>(clock()); }
 

@@ -1,5 +1,6 @@
 #include "devserver/account/AccountService.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/RoleIds.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -326,6 +327,23 @@ TEST_F(DevServerLogin, AKitsAccountEntersOnlyWithASessionIssuedToTheKitsCredenti
     EXPECT_EQ(refusal("kit_login", kitLogin("alice1", kitKey)), 9012) << "an account with a password is not the kit's";
     EXPECT_EQ(refusal("srv_list", serverList("alice1", session)), 9009);
     EXPECT_EQ(refusal("kit_login", kitLogin("a:b", kitKey)), 9079);
+}
+
+// What cannot be saved is not made, and the screen that waits for the role is told.
+TEST_F(DevServerLogin, ARoleThatCannotBeSavedIsNotMadeAndTheClientIsTold) {
+    GameClient client = logIn("bob");
+    const Int64 next = roleIdOf(kServerId, static_cast<uint32_t>(store().roles.all().size()) + 1);
+    const std::filesystem::path file =
+        engine::Files::instance->getWritablePath() / "roles" / fmt::format("{}.json", next);
+    blockWritesTo(file);
+    client.send(P10017{.role_name = "青丘", .srv_id = kServerId});
+    EXPECT_THAT(client.take<U10005>().msg, HasSubstr(Session::kNotSaved));
+    EXPECT_THAT(client.takeAll<U10018>(), testing::IsEmpty());
+    EXPECT_EQ(store().roles.findByName("青丘"), nullptr);
+
+    unblockWritesTo(file);
+    client.send(P10017{.role_name = "青丘", .srv_id = kServerId});
+    EXPECT_EQ(client.take<U10018>().role_id, next);
 }
 
 TEST_F(DevServerLogin, RolesAreCreatedUnderFreeNamesAndEnteredOnlyByTheirAccount) {

@@ -111,6 +111,26 @@ GameClient GameTest::play(const std::string& name, uint8_t sex, uint32_t srvId) 
     return client;
 }
 
+std::filesystem::path GameTest::fileOf(const Role& role) {
+    return engine::Files::instance->getWritablePath() / "roles" / fmt::format("{}.json", role.id);
+}
+
+std::filesystem::path GameTest::fileOf(const Guild& guild) {
+    return engine::Files::instance->getWritablePath() / "guilds" / fmt::format("{}.json", guild.serial);
+}
+
+// What the file held stays aside meanwhile, as a write that fails on a full disk leaves the file as it was.
+void GameTest::blockWritesTo(const std::filesystem::path& file) {
+    if (std::filesystem::exists(file)) std::filesystem::rename(file, file.string() + ".held");
+    std::filesystem::create_directories(file / "blocked");
+}
+
+void GameTest::unblockWritesTo(const std::filesystem::path& file) {
+    std::filesystem::remove_all(file);
+    const std::filesystem::path held = file.string() + ".held";
+    if (std::filesystem::exists(held)) std::filesystem::rename(held, file);
+}
+
 std::vector<Session*> GameTest::wanderers() const {
     std::vector<Session*> found;
     std::ranges::copy_if(_server->players(), std::back_inserter(found),

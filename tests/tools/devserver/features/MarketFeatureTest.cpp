@@ -187,5 +187,83 @@ TEST_F(ServerMarket, AShoutTellsEveryPlayerWithALinkToTheListingAtMostEveryFiveM
     EXPECT_EQ(ann.takeAll<U11311>().back().res, 0) << "too soon";
 }
 
+// Each side's file is written as it gives, the seller's as the listing goes and the buyer's as the price does, before
+// the other side receives: a file that cannot be written refuses the purchase, and nothing is in two places.
+TEST_F(ServerMarket, APurchaseThatEitherSidesFileCannotKeepIsRefusedAndChangesNothing) {
+    GameClient ann = play("安");
+    GameClient bo = play("博");
+    giveCopy(ann.session());
+    ann.send(P11304{.id = kCopy, .quantity = 5, .price = 20});
+    const MarketListing listed = ownOf(ann).at(0);
+    RoleFeature& roles = server().feature<RoleFeature>();
+    roles.set(bo.session(), "assets_gold", 1000);
+    advance(3);
+
+    for (GameClient* blocked : {&ann, &bo}) {
+        const std::filesystem::path file = fileOf(blocked->session().role());
+        blockWritesTo(file);
+        ann.takeAll<U15202>();
+        bo.takeAll<U10005>();
+        bo.send(P11308{listed.rid, listed.index});
+        EXPECT_EQ(bo.take<U11311>().res, 0);
+        EXPECT_THAT(bo.take<U10005>().msg, testing::HasSubstr(Session::kNotSaved));
+        EXPECT_EQ(roles.get(bo.session(), "assets_gold"), 1000);
+        EXPECT_EQ(server().feature<BagFeature>().count(bo.session(), kRune), 0);
+        EXPECT_TRUE(ann.takeAll<U15202>().empty()) << "the seller is not paid";
+        EXPECT_EQ(ownOf(ann).size(), 1u) << "the listing stays";
+        unblockWritesTo(file);
+    }
+    bo.send(P11308{listed.rid, listed.index});
+    EXPECT_EQ(bo.take<U11311>().res, 1);
+    EXPECT_EQ(roles.get(bo.session(), "assets_gold"), 900);
+}
+
+// The pieces leave the bag for the listing, and both are kept in the seller's file: a stop loses neither, and a listing
+// that ran out while the server was down is the seller's to put up again or take back, as one that ran out in play.
+TEST_F(ServerMarket, ListingsOutlastAStopAndOneThatRanOutMeanwhileIsTheSellersStill) {
+    int64_t held = 0;
+    {
+        GameClient ann = play("安");
+        BagFeature::putCopy(ann.session(), {.id = kCopy + 5, .base_id = kRune, .quantity = uint53{20}});
+        ann.send(P11304{.id = kCopy + 5, .quantity = 5, .price = 20});
+        ASSERT_EQ(ann.take<U11311>().res, 1);
+        giveCopy(ann.session());
+        ann.send(P11304{.id = kCopy, .quantity = 1, .price = 30});
+        ASSERT_EQ(ann.take<U11311>().res, 1);
+        held = server().feature<BagFeature>().count(ann.session(), kRune);
+    }
+    restart();
+    GameClient ann = play("安");
+    EXPECT_EQ(server().feature<BagFeature>().count(ann.session(), kRune), held);
+    const std::vector<MarketListing> own = ownOf(ann);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own[0].quantity + own[1].quantity, 6);
+    EXPECT_NE(own[0].index, own[1].index);
+
+    GameClient bo = play("博");
+    server().feature<RoleFeature>().set(bo.session(), "assets_gold", 1000);
+    const MarketListing& five = own[0].quantity == 5 ? own[0] : own[1];
+    const MarketListing& one = own[0].quantity == 5 ? own[1] : own[0];
+    bo.send(P11308{one.rid, one.index});
+    ASSERT_EQ(bo.take<U11311>().res, 1) << "a buyer finds it after the restart";
+
+    restart();
+    skip(2 * 86400.0);
+    ann = play("安");
+    bo = play("博");
+    bo.send(P11300{.type = 101});
+    EXPECT_TRUE(std::ranges::none_of(bo.take<U11301>().items, [&](const MarketListing& l) {
+        return l.rid == five.rid;
+    })) << "expired";
+    const std::vector<MarketListing> left = ownOf(ann);
+    ASSERT_EQ(left.size(), 1u) << "sold once, and the other kept though it ran out";
+    EXPECT_EQ(left[0].index, five.index);
+    ann.send(P11306{five.index});
+    EXPECT_EQ(ann.take<U11311>().res, 1) << "put up again";
+    ann.send(P11305{five.index});
+    EXPECT_EQ(ann.take<U11311>().res, 1) << "taken back";
+    EXPECT_EQ(server().feature<BagFeature>().count(ann.session(), kRune), held + 5);
+}
+
 }  // namespace
 }  // namespace devserver

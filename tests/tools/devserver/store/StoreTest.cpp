@@ -1,7 +1,10 @@
 // The store's files against texts from outside, against a file that cannot be read and a disk that takes no more.
+#include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "devserver/store/Store.h"
 #include "engine/base/Error.h"
@@ -115,21 +118,39 @@ TEST(Store, TheSerialsOfRolesSetAsideOnTwoServersGoToNoNewcomer) {
     EXPECT_EQ(roles.create({.account = "c", .srvId = 10001, .name = "丙"}).id.low, 3u);
 }
 
-// An earlier version could give one serial to two roles on two servers; brought back, neither hides the other.
-TEST(Store, TwoRoleFilesOfOneSerialAreBothKept) {
-    const support::TempDir folder;
-    const support::TempDir other;
-    Roles(folder.path()).create({.account = "a", .srvId = 10001, .name = "甲"});
-    Roles(other.path()).create({.account = "b", .srvId = 10002, .name = "乙"});
-    const std::string moved = namesIn(other.path()).at(0);
-    fs::rename(other.path() / moved, folder.path() / moved);
+// An earlier version could give one serial to two roles on two servers; brought back, neither hides the other. The
+// one kept is the one under its own id, else the one played last, whatever the order in which the folder lists them.
+TEST(Store, OfTwoRoleFilesOfOneSerialTheOneNamedByItsIdElseTheOnePlayedLastIsKept) {
+    struct Case {
+        uint32_t firstLogin;
+        uint32_t secondLogin;
+        bool secondUnderAnotherName;
+        std::string kept;
+    };
+    const Case cases[] = {{100, 200, false, "乙"}, {200, 100, false, "甲"}, {100, 200, true, "甲"}};
+    for (const Case& played : cases) {
+        const support::TempDir folder;
+        const support::TempDir other;
+        const auto create = [](const fs::path& in, RoleProfile profile, uint32_t login) {
+            Roles roles(in);
+            roles.create(std::move(profile)).lastLoginTime = login;
+            roles.save();
+        };
+        create(folder.path(), {.account = "a", .srvId = 10001, .name = "甲"}, played.firstLogin);
+        create(other.path(), {.account = "b", .srvId = 10002, .name = "乙"}, played.secondLogin);
+        const std::string moved = namesIn(other.path()).at(0);
+        const std::string movedTo = played.secondUnderAnotherName ? "copy of " + moved : moved;
+        fs::rename(other.path() / moved, folder.path() / movedTo);
 
-    std::optional<Roles> roles;
-    const std::string log = logOf([&] { roles.emplace(folder.path()); });
-    ASSERT_EQ(roles->all().size(), 1u);
-    EXPECT_THAT(log, HasSubstr("its serial is also that of " + roles->all().at(0)->name));
-    EXPECT_THAT(namesIn(folder.path()), testing::SizeIs(2));
-    EXPECT_EQ(roles->create({.account = "c", .srvId = 10001, .name = "丙"}).id.low, 2u);
+        std::optional<Roles> roles;
+        const std::string log = logOf([&] { roles.emplace(folder.path()); });
+        ASSERT_EQ(roles->all().size(), 1u);
+        EXPECT_EQ(roles->all().at(0)->name, played.kept) << played.secondLogin;
+        EXPECT_THAT(log, HasSubstr("its serial is also that of " + played.kept));
+        EXPECT_THAT(namesIn(folder.path()), testing::Contains(testing::EndsWith(".json.unreadable-1")));
+        EXPECT_THAT(namesIn(folder.path()), testing::SizeIs(2));
+        EXPECT_EQ(roles->create({.account = "c", .srvId = 10001, .name = "丙"}).id.low, 2u);
+    }
 }
 
 // A request that is answered with an error must leave nothing behind: what cannot be saved is not kept in memory,
@@ -183,6 +204,37 @@ TEST(Store, ARoleFileThatCannotBeWrittenKeepsNoneOfTheOthersUnsaved) {
     Roles read(folder.path());
     for (const Role* role : read.all()) levels.push_back(role->level);
     EXPECT_THAT(levels, testing::ElementsAre(7, 7)) << "the first at the next save";
+}
+
+// At a stop no later save comes: the files that fail are tried again for a while, each failure logged, and those
+// that still fail are named.
+TEST(Store, AStopGoesOnTryingWhatItCannotSaveAndGivesWhatStillFails) {
+    support::loadShippedTables();
+    const support::TempDir folder;
+    Store store(folder.path(), [] { return 1'700'000'000.0; });
+    Role& role = store.roles.create({.account = "a", .srvId = 10001, .name = "甲"});
+    const fs::path file = folder.path() / "roles" / fmt::format("{}.json", role.id);
+    blockWritesTo(file);
+    role.level = 9;
+
+    int waits = 0;
+    std::vector<fs::path> unsaved;
+    const std::string log = logOf([&] { unsaved = store.keepSaving(store.save(), 10, 2, [&](double) { ++waits; }); });
+    EXPECT_THAT(unsaved, testing::ElementsAre(file));
+    EXPECT_EQ(waits, 5);
+    const std::string failure = "cannot save " + file.string();
+    size_t failures = 0;
+    for (size_t at = log.find(failure); at != std::string::npos; at = log.find(failure, at + 1)) ++failures;
+    EXPECT_EQ(failures, 6u);
+
+    waits = 0;
+    const auto roomAgain = [&](double) {
+        if (++waits == 2) fs::remove_all(file);
+    };
+    logOf([&] { unsaved = store.keepSaving(store.save(), 10, 2, roomAgain); });
+    EXPECT_THAT(unsaved, testing::IsEmpty());
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(Roles(folder.path() / "roles").all().at(0)->level, 9u);
 }
 
 struct Purse {
@@ -271,6 +323,39 @@ TEST(Store, AnEarlierVersionsRecordWithTextsThatAreNotUtf8IsMendedAndKept) {
     roles->save();
     EXPECT_THAT(logOf([&] { roles.emplace(folder.path()); }), Not(HasSubstr("UTF-8"))) << "it was saved mended";
     EXPECT_EQ(roles->all().size(), 1u);
+}
+
+// On a disk too full for the copy, such a file was set aside and its owner offered a new role; the start stops
+// instead, naming the file, its folder and what the system said.
+TEST(Store, AnEarlierVersionsRecordThatCannotBeCopiedBeforeItIsMendedStopsTheStart) {
+    const support::TempDir folder;
+    const fs::path file =
+        folder.path() /
+        fmt::format("{}.json", Roles(folder.path()).create({.account = "a", .srvId = 1, .name = "青丘"}).id);
+    const std::string damaged = engine::replaceAll(engine::readFile(file).value(), "青丘", "青丘\xE9\x9D");
+    engine::writeFileAtomically(file, damaged);
+
+    // No file may grow past all but the last byte of the record's copy, as when the disk fills before its end.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{.rlim_cur = damaged.size() - 1, .rlim_max = limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    std::string error;
+    try {
+        Roles roles(folder.path());
+    } catch (const engine::Error& thrown) {
+        error = thrown.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_THAT(error, HasSubstr(file.string()));
+    EXPECT_THAT(error, HasSubstr(std::strerror(EFBIG)));
+    EXPECT_THAT(error, HasSubstr("the disk that holds " + folder.path().string()));
+    EXPECT_THAT(namesIn(folder.path()), testing::ElementsAre(file.filename().string()))
+        << "neither set aside nor copied";
+    EXPECT_EQ(engine::readFile(file), damaged);
 }
 
 // The server's own states come back after a restart, a state that no feature asked for in between included; a file

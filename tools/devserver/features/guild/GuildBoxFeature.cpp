@@ -10,10 +10,13 @@
 // its box and its guards. Whoever strikes a box takes its rewards at its death, the killer its kill reward, and the
 // higher box's caller its call reward at once. Every member in the map gains experience each `exp_gap` seconds of a
 // play.
+//
+// The plays of the run under way are kept in the server's own file. A restart in the run stands again what stood: a
+// box with its health and its strikers, the higher one that was bought with gold above all, and a wave with as many
+// guards as were left, until its end; a run that ended while the server was stopped ends its plays at the next start.
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 
 #include "data/cfg/ActivityConst.h"
 #include "data/cfg/GuildBoxData.h"
@@ -68,18 +71,31 @@ struct GuildBoxGains {
 
 /// One guild's box in one run of the activity.
 struct Play {
+    Int64 gid;
     uint8_t state = kWaiting;
-    uint8_t level = 1;  ///< Fixed when the box is called.
-    Int64 box;          ///< The creature of the box while it stands.
-    std::vector<Int64> wave;
+    uint8_t level = 1;        ///< Fixed when the box is called.
+    Int64 box;                ///< The creature of the box while it stands; not kept, as a restart stands it again.
+    int64_t boxHp = 0;        ///< The box's health as last struck; 0 while it is whole.
+    std::vector<Int64> wave;  ///< The guards that stand; a restart stands as many again.
     uint32_t waveEnds = 0;
     std::string call;    ///< Who called the higher box.
     std::string called;  ///< Who called the box.
-    std::set<Int64> strikers;
+    std::vector<Int64> strikers;
+    FIELDS(gid, state, level, boxHp, wave, waveEnds, call, called, strikers)
+};
+
+/// The run of the activity under way and its plays, in the server's file.
+struct GuildBoxRun {
+    static constexpr std::string_view kKey = "guildBoxRun";
+
+    int64_t activityEnd = 0;  ///< Which run the plays belong to.
+    std::vector<Play> plays;
+    FIELDS(activityEnd, plays)
 };
 
 class GuildBoxFeature final : public GameFeature {
     void init() override {
+        _run = &server().store().states.state<GuildBoxRun>();
         handle(&GuildBoxFeature::onCall);
         handle(&GuildBoxFeature::onLevel);
         handle(&GuildBoxFeature::onFeed);
@@ -96,22 +112,25 @@ class GuildBoxFeature final : public GameFeature {
     }
 
     void tick(double seconds) override {
+        if (!std::exchange(_takenUp, true)) takeUp();
         // A death brings its wave here, where new creatures may stand without moving the ones that the fight holds.
         for (const auto& [killer, creature] : std::exchange(_deaths, {})) onDeath(killer, creature);
         const proto::ActivityStatus* activity = running();
         if (!activity) {
-            if (!_plays.empty()) endAll();
+            if (!run().plays.empty()) endAll();
             return;
         }
-        if (_activityEnd != activity->end_ts) {
-            _activityEnd = activity->end_ts;
+        if (run().activityEnd != activity->end_ts) {
+            // The plays of a run that ended while the server was stopped.
+            if (!run().plays.empty()) endAll();
+            run().activityEnd = activity->end_ts;
             announceRun();
         }
         const uint32_t now = server().now();
-        for (auto& [gid, play] : _plays) {
-            Guild* guild = server().store().guilds.find(gid);
+        for (Play& play : run().plays) {
+            Guild* guild = server().store().guilds.find(play.gid);
             if (!guild) continue;
-            if (play.state == kWaiting && now + guildBoxFeatureKeys().auto_call_time.value >= _activityEnd)
+            if (play.state == kWaiting && now + guildBoxFeatureKeys().auto_call_time.value >= run().activityEnd)
                 callBox(*guild, play, std::string(kNobody));
             if ((play.state == kBoxWave || play.state == kHigherWave) && now >= play.waveEnds) endWave(*guild, play);
         }
@@ -154,8 +173,8 @@ class GuildBoxFeature final : public GameFeature {
     void onFeed(Session& player, const proto::P30409&) {
         Guild* guild = guildOf(server(), player.role().id);
         if (!guild) return player.notify("你还没有加入宗门");
-        const auto found = _plays.find(guild->gid);
-        if (found != _plays.end() && found->second.state != kWaiting && found->second.state != kOver)
+        Play* found = findPlay(guild->gid);
+        if (found && found->state != kWaiting && found->state != kOver)
             return player.notify("宝箱已被召唤，本场结束后再来捐献");
         const int64_t level = std::max<int64_t>(1, guild->numbers[std::string(kLevelKey)]);
         const config::GuildBoxRow* row = guildBoxFeatureRowOf(config::GuildBoxRow::kBox, static_cast<int>(level));
@@ -171,22 +190,50 @@ class GuildBoxFeature final : public GameFeature {
         }
         server().store().guilds.save();
         sendToMembers(server(), *guild, levelOf(*guild));
-        if (found != _plays.end() && found->second.state == kWaiting) {
-            found->second.level = static_cast<uint8_t>(guild->numbers[std::string(kLevelKey)]);
-            sendToMembers(server(), *guild, stateOf(found->second));
+        if (found && found->state == kWaiting) {
+            found->level = static_cast<uint8_t>(guild->numbers[std::string(kLevelKey)]);
+            sendToMembers(server(), *guild, stateOf(*found));
         }
     }
 
     // The play
     // ---------------------------------------------------------------------------------------------------------
 
-    /// The guild's play of this run, begun waiting at the guild's level on first asking.
+    /// The guild's play of this run, begun waiting at the guild's level on first asking. Another play that is begun
+    /// moves it, so it is not held across one.
     Play& playOf(Guild& guild) {
-        const auto found = _plays.find(guild.gid);
-        if (found != _plays.end()) return found->second;
-        Play& play = _plays[guild.gid];
-        play.level = static_cast<uint8_t>(std::clamp<int64_t>(guild.numbers[std::string(kLevelKey)], 1, 255));
-        return play;
+        if (Play* found = findPlay(guild.gid)) return *found;
+        return run().plays.emplace_back(
+            Play{.gid = guild.gid,
+                 .level = static_cast<uint8_t>(std::clamp<int64_t>(guild.numbers[std::string(kLevelKey)], 1, 255))});
+    }
+
+    Play* findPlay(Int64 gid) {
+        const auto found = std::ranges::find(run().plays, gid, &Play::gid);
+        return found == run().plays.end() ? nullptr : &*found;
+    }
+
+    /// After a restart nothing of the plays stands: what stood in the run under way stands again, the boxes with the
+    /// health they had.
+    void takeUp() {
+        const proto::ActivityStatus* activity = running();
+        const bool sameRun = activity && activity->end_ts == run().activityEnd;
+        for (Play& play : run().plays) {
+            const size_t guards = play.wave.size();
+            play.wave.clear();
+            Guild* guild = server().store().guilds.find(play.gid);
+            if (!sameRun || !guild) continue;
+            if (play.state == kBoxUp || play.state == kHigherUp) {
+                const config::GuildBoxRow* row = guildBoxFeatureRowOf(
+                    play.state == kHigherUp ? config::GuildBoxRow::kHigherBox : config::GuildBoxRow::kBox, play.level);
+                if (row) play.box = stand(row->boss_id, guild->gid, 0, play.boxHp);
+            } else if (play.state == kBoxWave || play.state == kHigherWave) {
+                const int guardId = play.state == kHigherWave ? guildBoxFeatureKeys().gold_mon.value
+                                                              : guildBoxFeatureKeys().silver_mon.value;
+                for (size_t i = 0; i < guards; ++i)
+                    play.wave.push_back(stand(guardId, guild->gid, static_cast<int>(i) + 1));
+            }
+        }
     }
 
     void callBox(Guild& guild, Play& play, std::string caller) {
@@ -194,6 +241,7 @@ class GuildBoxFeature final : public GameFeature {
         if (!row) return;
         play.called = std::move(caller);
         play.box = stand(row->boss_id, guild.gid);
+        play.boxHp = 0;
         play.strikers.clear();
         setState(guild, play, kBoxUp);
         sendToMembers(server(), guild, proto::U30405{.call = play.call, .called = play.called});
@@ -203,6 +251,7 @@ class GuildBoxFeature final : public GameFeature {
     void callHigherBox(Guild& guild, Play& play, std::string caller, const config::GuildBoxRow& row) {
         play.call = std::move(caller);
         play.box = stand(row.boss_id, guild.gid);
+        play.boxHp = 0;
         play.strikers.clear();
         sendToMembers(server(), guild, proto::U30405{.call = play.call, .called = play.called});
         setState(guild, play, kHigherUp);
@@ -214,7 +263,8 @@ class GuildBoxFeature final : public GameFeature {
         if (!guild) return;
         Play& play = playOf(*guild);
         if (creature.id != play.box) return;
-        play.strikers.insert(player.role().id);
+        if (std::ranges::count(play.strikers, player.role().id) == 0) play.strikers.push_back(player.role().id);
+        play.boxHp = creature.hp;
         const int64_t full = std::max<int64_t>(1, creature.row->hp_max);
         const auto hp = static_cast<uint16_t>(std::clamp<int64_t>(creature.hp * 10000 / full, 0, 10000));
         sendToMembers(server(), *guild, proto::U30403{.hp = hp});
@@ -268,13 +318,13 @@ class GuildBoxFeature final : public GameFeature {
     }
 
     void endAll() {
-        for (auto& [gid, play] : _plays) {
+        for (Play& play : run().plays) {
             remove(play.box);
             for (const Int64 id : play.wave) remove(id);
             play.wave.clear();
-            if (Guild* guild = server().store().guilds.find(gid)) setState(*guild, play, kOver);
+            if (Guild* guild = server().store().guilds.find(play.gid)) setState(*guild, play, kOver);
         }
-        _plays.clear();
+        run().plays.clear();
         _owners.clear();
     }
 
@@ -286,8 +336,8 @@ class GuildBoxFeature final : public GameFeature {
     // The map
     // ----------------------------------------------------------------------------------------------------------
 
-    /// A box or guard of the guild at the box's place; guards stand about it.
-    Int64 stand(int monsterId, Int64 gid, int place = 0) {
+    /// A box or guard of the guild at the box's place; guards stand about it. A box stands with `hp` when it is given.
+    Int64 stand(int monsterId, Int64 gid, int place = 0, int64_t hp = 0) {
         const config::MonsterRow* row = config::MonData.monster.find(monsterId);
         const int mapId = guildMapId();
         if (!row || mapId == 0) return {};
@@ -301,6 +351,7 @@ class GuildBoxFeature final : public GameFeature {
         }
         Creature& creature = land.spawn(*row, at, true);
         creature.isMeasured = place == 0;
+        if (hp > 0) creature.hp = std::min(creature.hp, hp);
         _owners[creature.id] = gid;
         return creature.id;
     }
@@ -360,7 +411,7 @@ class GuildBoxFeature final : public GameFeature {
 
     GuildBoxGains& gainsOf(Session& player) {
         GuildBoxGains& gains = player.state<GuildBoxGains>();
-        if (gains.activityEnd != _activityEnd) gains = {.activityEnd = _activityEnd};
+        if (gains.activityEnd != run().activityEnd) gains = {.activityEnd = run().activityEnd};
         return gains;
     }
 
@@ -394,10 +445,12 @@ class GuildBoxFeature final : public GameFeature {
     BagFeature& bag() const { return server().feature<BagFeature>(); }
     RoleFeature& roles() const { return server().feature<RoleFeature>(); }
 
-    std::map<Int64, Play> _plays;                  ///< By guild, for the run of the activity under way.
+    GuildBoxRun& run() const { return *_run; }
+
+    GuildBoxRun* _run = nullptr;
     std::map<Int64, Int64> _owners;                ///< The guild of each box and guard that stands.
     std::vector<std::pair<Int64, Int64>> _deaths;  ///< (killer, creature) since the last tick.
-    int64_t _activityEnd = 0;
+    bool _takenUp = false;                         ///< Whether what the file holds stands again.
     double _sinceExp = 0;
 };
 

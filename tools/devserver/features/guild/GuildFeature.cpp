@@ -22,6 +22,7 @@
 #include "devserver/world/Conditions.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace devserver {
@@ -191,10 +192,25 @@ class GuildFeature final : public GameFeature {
         if (!bag().has(player, price))
             return refuse(player, kCreate, option->loss.front().base_id == 1 ? "元宝不足" : "绑定元宝不足");
 
-        // Option 1 founds a guild of level 2, option 2 one of level 1. It is paid for once it is saved.
-        const uint8_t lev = request.type == 1 ? 2 : 1;
-        Guild& guild = server().store().guilds.create(request.name, selfEntry(player), lev, server().now());
+        // The founder pays first, and its file holds the charge before the guild's is written, so that no guild
+        // stands unpaid; a guild that cannot be written gives the price back. Option 1 founds a guild of level 2,
+        // option 2 one of level 1.
+        const config::Gains refund{option->loss.front()};
         bag().take(player, price);
+        if (!server().store().saveNow(player.role())) {
+            bag().give(player, refund);
+            return refuse(player, kCreate, Session::kNotSaved);
+        }
+        const uint8_t lev = request.type == 1 ? 2 : 1;
+        Guild* founded = nullptr;
+        try {
+            founded = &server().store().guilds.create(request.name, selfEntry(player), lev, server().now());
+        } catch (const std::exception& error) {
+            engine::logError("cannot found the guild {}: {}", request.name, error.what());
+            bag().give(player, refund);
+            return refuse(player, kCreate, Session::kNotSaved);
+        }
+        Guild& guild = *founded;
         if (isFitNotice(request.desc)) guild.desc = request.desc;
         for (Guild* other : server().store().guilds.all())
             std::erase_if(other->applicants, [&](const auto& entry) { return entry.rid == player.role().id; });

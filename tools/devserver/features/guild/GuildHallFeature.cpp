@@ -88,7 +88,13 @@ class GuildHallFeature final : public GameFeature {
         }
         config::Losses price = row->loss;
         for (config::ItemAmount& loss : price) loss.num *= request.value;
+        const Belongings before = player.state<Belongings>();
         if (!bag().take(player, price)) return player.notify(request.type == 1 ? "元宝不足" : "建设令不足");
+        // The donor's file holds the price before the guild's file the donation.
+        if (!server().store().saveNow(player.role())) {
+            bag().giveBack(player, before, price);
+            return player.notify(Session::kNotSaved);
+        }
 
         const int64_t contribution = row->gain.empty() ? 0 : row->gain[0].num * request.value;
         const int64_t fund = row->gain.size() < 2 ? 0 : row->gain[1].num * request.value;
@@ -113,8 +119,14 @@ class GuildHallFeature final : public GameFeature {
         const auto [guild, member] = membership(player);
         if (!member) return;
         if (!nextPractice(*member)) return player.notify("修炼已经圆满");
-        const int item = config::GuildData.DATA5.item.value;
-        if (!bag().take(player, {{.base_id = item, .num = 1}})) return player.notify("修炼丹不足");
+        const config::Losses pill{{.base_id = config::GuildData.DATA5.item.value, .num = 1}};
+        const Belongings before = player.state<Belongings>();
+        if (!bag().take(player, pill)) return player.notify("修炼丹不足");
+        // The member's file holds the pill spent before the guild's file the practice.
+        if (!server().store().saveNow(player.role())) {
+            bag().giveBack(player, before, pill);
+            return player.notify(Session::kNotSaved);
+        }
 
         int multiple = 1;
         for (int chance = GameServer::roll(1, 100); const PracticeLuck& luck : kPracticeLuck) {

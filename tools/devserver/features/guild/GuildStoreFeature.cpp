@@ -80,8 +80,15 @@ class GuildStoreFeature final : public GameFeature {
         const GuildMemberEntry* receiver = guild->member(request.rid);
         if (!receiver) return player.notify("只能分配给本宗门成员");
 
+        // The guild's file loses the item before the receiver's mail holds it.
         const proto::ItemEntry item = entry->item;
+        const TreasuryEntry handedOut = *entry;
+        const auto position = entry - guild->treasury.begin();
         guild->treasury.erase(entry);
+        if (!server().store().saveNow(*guild)) {
+            guild->treasury.insert(guild->treasury.begin() + position, handedOut);
+            return player.notify(Session::kNotSaved);
+        }
         if (!receiver->madeUp) {
             server().feature<MailFeature>().deliver(
                 receiver->rid, {.from_name = guild->name,

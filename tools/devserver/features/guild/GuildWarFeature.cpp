@@ -4,6 +4,11 @@
 // at the centre. Players earn score and goods as they stay and kill, spend goods on a war car, and the guild that
 // keeps the most of its bases' health wins its tier. Afterwards a player who supported a guild claims an award once.
 // Made-up players of the rival guilds (`--bots`) march on the other bases and fight there.
+//
+// The round, its places, the phase and the war under way (its bases' health and the totem's holder) are kept in the
+// server's own file, and each player's support, claim and standing in the war with its role. A restart in the war
+// stands the bases again as they were; a war whose time ran out while the server was stopped is placed by the health
+// that its bases kept.
 #include <algorithm>
 #include <array>
 #include <list>
@@ -23,6 +28,7 @@
 #include "devserver/fight/SkillFeature.h"
 #include "devserver/game/GameFeature.h"
 #include "devserver/store/RoleIds.h"
+#include "devserver/store/Store.h"
 #include "devserver/world/Land.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
@@ -37,7 +43,7 @@ using proto::WarPos;
 constexpr int kWarMap = 1250;
 constexpr int kTiers = 3;
 constexpr int kGuildsPerTier = 3;
-constexpr int kGuards = 2;
+constexpr size_t kGuards = 2;
 /// The war cars' battle statuses, by kind.
 constexpr std::array<int64_t, 2> kCarStatus{16, 32};
 constexpr std::array<int64_t, 2> kCarSkills{20000, 20001};
@@ -55,29 +61,52 @@ constexpr double kBotPace = 3;
 
 enum class Phase : uint8_t { Unplaced = 0, Support = 1, Award = 2, Closed = 3 };
 
-/// What a role keeps of the war: its support and its claim in one round.
-struct WarRecord {
-    static constexpr std::string_view kKey = "guildWar";
-
-    uint32_t round = 0;  ///< The war that the rest belongs to.
-    Int64 supported;
-    bool claimed = false;
-    FIELDS(round, supported, claimed)
-};
-
 /// A player's standing on the war's map, for one war.
 struct Standing {
+    uint32_t war = 0;  ///< The war that it belongs to.
     uint32_t score = 0;
     uint32_t goods = 0;
     uint32_t streak = 0;
-    double untilPay = 0;  ///< Seconds until the next pay of score and goods for being there.
-    size_t rewarded = 0;  ///< The score rewards given so far, from the first.
+    double untilPay = 0;    ///< Seconds until the next pay of score and goods for being there.
+    uint32_t rewarded = 0;  ///< The score rewards given so far, from the first.
+    FIELDS(war, score, goods, streak, untilPay, rewarded)
+};
+
+/// What a role keeps of the war: its support and its claim in one round, and its standing in the round's war.
+struct WarRecord {
+    static constexpr std::string_view kKey = "guildWar";
+
+    uint32_t round = 0;  ///< The round that the rest belongs to.
+    Int64 supported;
+    bool claimed = false;
+    Standing standing;
+    FIELDS(round, supported, claimed, standing)
 };
 
 struct Base {
     int number = 0;
     Int64 gid;
-    std::vector<Int64> creatures;  ///< Its guards, then its commander.
+    /// Its guards, then its commander, or an empty id for one that had fallen when a restart stood them again. Not
+    /// kept, as a restart stands them again.
+    std::vector<Int64> creatures;
+    std::vector<int64_t> health;  ///< Of each of them, as last seen.
+    FIELDS(number, gid, health)
+};
+
+/// What the server keeps of the war.
+struct WarState {
+    static constexpr std::string_view kKey = "guildWar";
+
+    Phase phase = Phase::Unplaced;
+    /// Numbered by the time that it began, and never below the last: the build before counted from 1 at each start,
+    /// and its roles hold such rounds.
+    uint32_t round = 0;
+    uint32_t war = 0;    ///< The war under way or last fought, numbered as the rounds are.
+    int64_t warDay = 0;  ///< The server's day on which the last war ended.
+    std::vector<U21202::Guild> guilds;
+    std::vector<Base> bases;
+    Int64 holder;  ///< Of the totem.
+    FIELDS(phase, round, war, warDay, guilds, bases, holder)
 };
 
 struct WarBot {
@@ -159,6 +188,7 @@ std::vector<WarGuild> warGuilds(GameServer& server) {
 
 class GuildWarFeature final : public GameFeature {
     void init() override {
+        _war = &server().store().states.state<WarState>();
         handle(&GuildWarFeature::onEnter);
         handle(&GuildWarFeature::onInfo);
         handle(&GuildWarFeature::onSupport);
@@ -184,20 +214,23 @@ class GuildWarFeature final : public GameFeature {
              .example = "war state 2"});
     }
 
-    void onLeavePlay(Session& player) override { _standings.erase(player.role().id); }
-
     void tick(double seconds) override {
         const bool running = isRunning();
-        if (running && _phase != Phase::Closed) startWar();
-        if (!running && _phase == Phase::Closed) endWar();
+        // What stood of a war that a restart broke into stands again, once the schedule is known; one whose time ran
+        // out is ended below.
+        if (!std::exchange(_takenUp, true) && running && war().phase == Phase::Closed) standMap();
+        if (running && war().phase != Phase::Closed) startWar();
+        if (!running && war().phase == Phase::Closed) endWar();
         // A new round of support begins at the start, and on the day after a war.
-        if (_phase == Phase::Unplaced || (_phase == Phase::Award && server().today() != _warDay)) beginRound();
+        if (war().phase == Phase::Unplaced || (war().phase == Phase::Award && server().today() != war().warDay))
+            beginRound();
         // Before the war the tiers follow the guilds as they are founded and grow.
-        if (_phase == Phase::Support && (_untilPlacing -= seconds) <= 0) placeGuilds();
+        if (war().phase == Phase::Support && (_untilPlacing -= seconds) <= 0) placeGuilds();
         takeSides();
-        if (_phase != Phase::Closed) return;
+        if (war().phase != Phase::Closed) return;
 
         if (std::exchange(_totemFell, false)) raiseTotem();
+        keepHealth();
         for (Session* player : playersOnMap()) pay(*player, seconds);
         moveBots(seconds);
         if (std::exchange(_changed, false)) tellMap();
@@ -206,8 +239,8 @@ class GuildWarFeature final : public GameFeature {
     // Before the war
 
     void beginRound() {
-        ++_round;
-        _phase = Phase::Support;
+        war().round = nextNumber(war().round);
+        war().phase = Phase::Support;
         placeGuilds();
         tellEveryone();
     }
@@ -216,16 +249,16 @@ class GuildWarFeature final : public GameFeature {
     void placeGuilds() {
         _untilPlacing = kPlacingSeconds;
         const std::vector<WarGuild> guilds = warGuilds(server());
-        _guilds.clear();
+        war().guilds.clear();
         for (size_t i = 0; i < guilds.size() && i < size_t{kTiers * kGuildsPerTier}; ++i) {
             const int tier = static_cast<int>(i) / kGuildsPerTier + 1;
             const int rank = static_cast<int>(i) % kGuildsPerTier + 1;
-            _guilds.push_back({.type = proto::fit(tier),
-                               .gid = guilds[i].gid,
-                               .name = guilds[i].name,
-                               .fc = guilds[i].fc,
-                               .rank = proto::fit(rank),
-                               .area_rank = proto::fit(rank)});
+            war().guilds.push_back({.type = proto::fit(tier),
+                                    .gid = guilds[i].gid,
+                                    .name = guilds[i].name,
+                                    .fc = guilds[i].fc,
+                                    .rank = proto::fit(rank),
+                                    .area_rank = proto::fit(rank)});
         }
     }
 
@@ -238,39 +271,39 @@ class GuildWarFeature final : public GameFeature {
     }
 
     U21202 infoFor(Session& player) {
-        U21202 info{.state = static_cast<uint8_t>(_phase)};
-        if (_phase == Phase::Unplaced) return info;
-        info.guilds = _guilds;
+        U21202 info{.state = static_cast<uint8_t>(war().phase)};
+        if (war().phase == Phase::Unplaced) return info;
+        info.guilds = war().guilds;
         const WarRecord& record = recordOf(player);
         info.supprot_gid = record.supported;
-        if (_phase == Phase::Award && !record.claimed) info.award_gid = record.supported;
+        if (war().phase == Phase::Award && !record.claimed) info.award_gid = record.supported;
         return info;
     }
 
     WarRecord& recordOf(Session& player) {
         WarRecord& record = player.state<WarRecord>();
-        if (record.round != _round) record = {.round = _round};
+        if (record.round != war().round) record = {.round = war().round};
         return record;
     }
 
     void onSupport(Session& player, const proto::P21209& request) {
-        if (_phase != Phase::Support) return player.notify("现在不能支持宗门");
+        if (war().phase != Phase::Support) return player.notify("现在不能支持宗门");
         WarRecord& record = recordOf(player);
         if (!record.supported.isZero()) return player.notify("你已经支持过宗门了");
-        const auto guild = std::ranges::find(_guilds, request.gid, &U21202::Guild::gid);
-        if (guild == _guilds.end() || guild->type != request.type) return player.notify("没有这个宗门");
+        const auto guild = std::ranges::find(war().guilds, request.gid, &U21202::Guild::gid);
+        if (guild == war().guilds.end() || guild->type != request.type) return player.notify("没有这个宗门");
         record.supported = guild->gid;
         player.send(infoFor(player));
     }
 
     /// Once a war: the award of the guild that the player supported, the larger when it won its tier.
     void onClaim(Session& player, const proto::P21210&) {
-        if (_phase != Phase::Award) return player.notify("现在不能领取奖励");
+        if (war().phase != Phase::Award) return player.notify("现在不能领取奖励");
         WarRecord& record = recordOf(player);
         if (record.supported.isZero()) return player.notify("你没有支持任何宗门");
         if (record.claimed) return player.notify("奖励已经领取过了");
-        const auto guild = std::ranges::find(_guilds, record.supported, &U21202::Guild::gid);
-        const bool won = guild != _guilds.end() && guild->area_rank == 1;
+        const auto guild = std::ranges::find(war().guilds, record.supported, &U21202::Guild::gid);
+        const bool won = guild != war().guilds.end() && guild->area_rank == 1;
         const config::Gains gains = guildWarFeatureGainsOf(settingValue(won ? "{guess,1}" : "{guess,0}"));
         BagFeature& bag = server().feature<BagFeature>();
         if (!BagFeature::hasRoom(player, gains)) return player.notify("背包空间不足");
@@ -286,28 +319,61 @@ class GuildWarFeature final : public GameFeature {
     }
 
     void startWar() {
-        if (_phase == Phase::Unplaced) beginRound();
-        _phase = Phase::Closed;
-        _standings.clear();
-        _holder = {};
-        Land& land = map();
-        _bases.clear();
-        for (const U21202::Guild& guild : _guilds) {
+        if (war().phase == Phase::Unplaced) beginRound();
+        war().phase = Phase::Closed;
+        war().war = nextNumber(war().war);
+        war().holder = {};
+        war().bases.clear();
+        for (const U21202::Guild& guild : war().guilds) {
             if (guild.type != 1) continue;
-            Base& base = _bases.emplace_back(Base{.number = guild.rank, .gid = guild.gid});
-            const Vec2 at = kBaseAt[static_cast<size_t>(base.number - 1)];
-            const auto side = static_cast<uint32_t>(base.number);
-            for (int guard = 0; guard < kGuards; ++guard) {
-                base.creatures.push_back(
-                    spawn(land, setting("base_mon", base.number), at + Vec2(guard * 120 - 60, -80), side));
-            }
-            base.creatures.push_back(spawn(land, setting("base_boss", base.number), at, side));
+            war().bases.push_back({.number = guild.rank, .gid = guild.gid});
         }
-        _totem = spawn(land, kTotemId, kTotemAt);
-        _totemGuard = spawn(land, setting("center_mon"), kTotemAt + Vec2(140, 60));
-        _changed = true;
+        standMap();
         tellEveryone();
     }
+
+    /// Its guards and commander of each base, with the health that they have kept where it has one, and the totem.
+    void standMap() {
+        Land& land = map();
+        for (Base& base : war().bases) {
+            const Vec2 at = kBaseAt[static_cast<size_t>(base.number - 1)];
+            const auto side = static_cast<uint32_t>(base.number);
+            const bool isNew = base.health.empty();
+            base.health.resize(kGuards + 1);
+            base.creatures.assign(kGuards + 1, Int64{});
+            for (size_t i = 0; i <= kGuards; ++i) {
+                if (!isNew && base.health[i] <= 0) continue;
+                const bool isCommander = i == kGuards;
+                const int monsterId = setting(isCommander ? "base_boss" : "base_mon", base.number);
+                const Vec2 place = isCommander ? at : at + Vec2(static_cast<float>(i) * 120 - 60, -80);
+                base.creatures[i] = spawn(land, monsterId, place, side);
+                if (Creature* creature = land.find(base.creatures[i])) {
+                    if (!isNew) creature->hp = std::min(creature->hp, base.health[i]);
+                    base.health[i] = creature->hp;
+                }
+            }
+        }
+        // The totem stands on its holder's side, as it stood again when it last changed hands.
+        const Base* holder = baseOf(war().holder);
+        _totem = spawn(land, kTotemId, kTotemAt, holder ? static_cast<uint32_t>(holder->number) : 0);
+        _totemGuard = spawn(land, setting("center_mon"), kTotemAt + Vec2(140, 60));
+        _isStood = true;
+        _changed = true;
+    }
+
+    /// The health of each base's guards and commander, as the file keeps it.
+    void keepHealth() {
+        if (!_isStood) return;
+        for (Base& base : war().bases) {
+            for (size_t i = 0; i < base.creatures.size() && i < base.health.size(); ++i) {
+                const Creature* creature = map().find(base.creatures[i]);
+                base.health[i] = creature ? creature->hp : 0;
+            }
+        }
+    }
+
+    /// A number for a new round or war: the time, and above the last in any case.
+    uint32_t nextNumber(uint32_t last) const { return std::max(last + 1, server().now()); }
 
     /// On the war's map each player stands with its guild's base, whose guards and commander its client then counts
     /// as friends, and off it with no side.
@@ -321,7 +387,7 @@ class GuildWarFeature final : public GameFeature {
 
     /// The number of the base that the player fights for on the war's map; 0 elsewhere, or without a base.
     uint32_t sideOf(const Session& player) const {
-        if (_phase != Phase::Closed || world().landOf(player).id() != kWarMap) return 0;
+        if (war().phase != Phase::Closed || world().landOf(player).id() != kWarMap) return 0;
         const Base* base = baseOf(guildIdOf(player));
         return base ? static_cast<uint32_t>(base->number) : 0;
     }
@@ -330,7 +396,7 @@ class GuildWarFeature final : public GameFeature {
     void raiseTotem() {
         const auto totem = std::ranges::find(map().creatures(), _totem, &Creature::id);
         if (totem != map().creatures().end()) {
-            const Base* holder = baseOf(_holder);
+            const Base* holder = baseOf(war().holder);
             totem->side = holder ? static_cast<uint32_t>(holder->number) : 0;
             Land::revive(*totem, kTotemAt);
         }
@@ -346,15 +412,16 @@ class GuildWarFeature final : public GameFeature {
     }
 
     void endWar() {
-        _phase = Phase::Award;
-        _warDay = server().today();
+        keepHealth();
+        war().phase = Phase::Award;
+        war().warDay = server().today();
         // The tier's places follow the health that each guild kept in its bases.
         std::vector<std::pair<int64_t, Int64>> kept;
-        for (const Base& base : _bases) kept.emplace_back(healthOf(base), base.gid);
+        for (const Base& base : war().bases) kept.emplace_back(healthOf(base), base.gid);
         std::ranges::stable_sort(kept, std::ranges::greater{}, &std::pair<int64_t, Int64>::first);
         for (size_t place = 0; place < kept.size(); ++place) {
-            const auto guild = std::ranges::find(_guilds, kept[place].second, &U21202::Guild::gid);
-            if (guild != _guilds.end()) guild->area_rank = proto::fit(place + 1);
+            const auto guild = std::ranges::find(war().guilds, kept[place].second, &U21202::Guild::gid);
+            if (guild != war().guilds.end()) guild->area_rank = proto::fit(place + 1);
         }
         clearMap();
         for (Session* player : playersOnMap()) {
@@ -371,23 +438,27 @@ class GuildWarFeature final : public GameFeature {
         }
         for (WarBot& bot : _bots) server().close(*bot.session);
         _bots.clear();
-        _bases.clear();
+        war().bases.clear();
+        _isStood = false;
     }
 
     void onEnter(Session& player, const proto::P21200&) {
-        if (_phase != Phase::Closed) return player.notify("宗门争霸尚未开始");
+        if (war().phase != Phase::Closed) return player.notify("宗门争霸尚未开始");
         const Int64 gid = guildIdOf(player);
         if (gid.isZero()) return player.notify("加入宗门后才能参加宗门争霸");
         const Base* base = baseOf(gid);
         if (!base) return player.notify("你的宗门未能参加本场争霸");
         fights().enter(player, kWarMap, kBaseAt[static_cast<size_t>(base->number - 1)] + Vec2(0, 120));
-        _standings[player.role().id] = {};
+        // What the player has earned in this war stays with it as it comes and goes.
+        if (Standing* standing = standingOf(player)) standing->streak = 0;
         tell(player);
     }
 
     /// Score and goods for each interval spent on the map.
     void pay(Session& player, double seconds) {
-        Standing& standing = _standings[player.role().id];
+        Standing* kept = standingOf(player);
+        if (!kept) return;
+        Standing& standing = *kept;
         if ((standing.untilPay -= seconds) > 0) return;
         standing.untilPay = setting("score_intv");
         standing.score += static_cast<uint32_t>(setting("score"));
@@ -416,7 +487,7 @@ class GuildWarFeature final : public GameFeature {
         // The totem changes hands, and stands again whole for its new holder at the next tick, once the fight has
         // taken it off the map.
         if (creature.id == _totem) {
-            _holder = guildIdOf(killer);
+            war().holder = guildIdOf(killer);
             _totemFell = true;
         }
     }
@@ -463,12 +534,12 @@ class GuildWarFeature final : public GameFeature {
                                       .hp = proto::fit(totem->hp),
                                       .hp_max = proto::fit(totem->row->hp_max)});
         }
-        player.send(proto::U21204{_holder, nameOf(_holder)});
+        player.send(proto::U21204{war().holder, nameOf(war().holder)});
         proto::U21205 guilds;
         proto::U21208 positions;
         const Base* own = baseOf(guildIdOf(player));
         positions.guild_no = own ? proto::fit(own->number) : 0;
-        for (const Base& base : _bases) {
+        for (const Base& base : war().bases) {
             const int64_t health = healthOf(base);
             guilds.list.push_back({.gid = base.gid,
                                    .name = nameOf(base.gid),
@@ -484,21 +555,27 @@ class GuildWarFeature final : public GameFeature {
             {WarPos::kTotem, static_cast<uint32_t>(kTotemAt.x), static_cast<uint32_t>(kTotemAt.y)});
         player.send(guilds);
         player.send(positions);
-        const Standing& standing = _standings[player.role().id];
-        player.send(proto::U21206{standing.score, standing.goods});
+        const Standing* standing = standingOf(player);
+        player.send(standing ? proto::U21206{standing->score, standing->goods} : proto::U21206{});
     }
 
+    /// On the map while the war's creatures stand there, and else as it was last seen.
     int64_t healthOf(const Base& base) {
         int64_t health = 0;
-        for (const Int64 id : base.creatures) {
-            if (const Creature* creature = map().find(id)) health += creature->hp;
-        }
+        for (size_t i = 0; i < base.health.size(); ++i) health += healthAt(base, i);
         return health;
     }
 
+    int64_t healthAt(const Base& base, size_t i) {
+        if (!_isStood) return i < base.health.size() ? base.health[i] : 0;
+        const Creature* creature = i < base.creatures.size() ? map().find(base.creatures[i]) : nullptr;
+        return creature ? creature->hp : 0;
+    }
+
     int standingGuards(const Base& base) {
-        return static_cast<int>(std::ranges::count_if(base.creatures.begin(), base.creatures.end() - 1,
-                                                      [this](Int64 id) { return map().find(id) != nullptr; }));
+        int standing = 0;
+        for (size_t i = 0; i < kGuards; ++i) standing += healthAt(base, i) > 0 ? 1 : 0;
+        return standing;
     }
 
     // The rivals' fighters
@@ -517,7 +594,7 @@ class GuildWarFeature final : public GameFeature {
     void addBot(uint32_t number) {
         // The fighters take the side of the bases that no player of this server defends.
         std::vector<const Base*> made;
-        for (const Base& base : _bases) {
+        for (const Base& base : war().bases) {
             const Guild* guild = server().store().guilds.find(base.gid);
             if (!guild || guild->madeUp) made.push_back(&base);
         }
@@ -540,7 +617,7 @@ class GuildWarFeature final : public GameFeature {
     /// Walks towards the next enemy base that stands, and strikes what stands there once in reach.
     void fight(WarBot& bot) {
         const Base* target = nullptr;
-        for (const Base& base : _bases) {
+        for (const Base& base : war().bases) {
             if (base.gid != bot.gid && healthOf(base) > 0) target = &base;
         }
         if (!target) return;
@@ -565,17 +642,17 @@ class GuildWarFeature final : public GameFeature {
     std::string gm(Session& player, const std::vector<std::string_view>& words) {
         const auto value = GameServer::gmNumber(words, 2);
         if (words.size() > 1 && words[1] == "state" && value && *value >= 0 && *value <= 3) {
-            _phase = static_cast<Phase>(*value);
-            if (_phase == Phase::Support) beginRound();
+            war().phase = static_cast<Phase>(*value);
+            if (war().phase == Phase::Support) beginRound();
             tellEveryone();
             return fmt::format("{}：{}", kWarState, *value);
         }
         if (words.size() > 1 && words[1] == "start") {
-            if (_phase != Phase::Closed) return "宗门争霸尚未开始";
+            if (war().phase != Phase::Closed) return "宗门争霸尚未开始";
             // Begins the running war afresh, with the guilds as they stand now.
             clearMap();
             placeGuilds();
-            _phase = Phase::Support;
+            war().phase = Phase::Support;
             startWar();
             return "宗门争霸已重新开始";
         }
@@ -599,24 +676,27 @@ class GuildWarFeature final : public GameFeature {
     }
 
     Standing* standingOf(Session& player) {
-        if (_phase != Phase::Closed || world().landOf(player).id() != kWarMap) return nullptr;
-        return &_standings[player.role().id];
+        if (war().phase != Phase::Closed || world().landOf(player).id() != kWarMap) return nullptr;
+        Standing& standing = recordOf(player).standing;
+        if (standing.war != war().war) standing = {.war = war().war};
+        return &standing;
     }
 
     const Base* baseOf(Int64 gid) const {
         if (gid.isZero()) return nullptr;
-        const auto base = std::ranges::find(_bases, gid, &Base::gid);
-        return base == _bases.end() ? nullptr : &*base;
+        const auto base = std::ranges::find(war().bases, gid, &Base::gid);
+        return base == war().bases.end() ? nullptr : &*base;
     }
 
     std::string nameOf(Int64 gid) const {
-        const auto guild = std::ranges::find(_guilds, gid, &U21202::Guild::gid);
-        return guild == _guilds.end() || gid.isZero() ? "" : guild->name;
+        const auto guild = std::ranges::find(war().guilds, gid, &U21202::Guild::gid);
+        return guild == war().guilds.end() || gid.isZero() ? "" : guild->name;
     }
 
     bool isWarCreature(Int64 id) const {
+        if (id.isZero()) return false;
         if (id == _totem || id == _totemGuard) return true;
-        return std::ranges::any_of(_bases,
+        return std::ranges::any_of(war().bases,
                                    [&](const Base& base) { return std::ranges::count(base.creatures, id) > 0; });
     }
 
@@ -630,15 +710,14 @@ class GuildWarFeature final : public GameFeature {
     FightFeature& combat() const { return server().feature<FightFeature>(); }
     WorldFeature& world() const { return server().feature<WorldFeature>(); }
 
-    Phase _phase = Phase::Unplaced;
-    uint32_t _round = 0;
-    int64_t _warDay = 0;       ///< The server's day on which the last war ended.
+    WarState& war() const { return *_war; }
+
+    WarState* _war = nullptr;
     double _untilPlacing = 0;  ///< Seconds until the tiers are placed again.
-    std::vector<U21202::Guild> _guilds;
-    std::vector<Base> _bases;
-    Int64 _totem, _totemGuard, _holder;
-    std::map<Int64, Standing> _standings;
+    Int64 _totem, _totemGuard;
     std::list<WarBot> _bots;
+    bool _isStood = false;  ///< Whether the war's creatures stand on its map.
+    bool _takenUp = false;  ///< Whether what the file holds has stood again.
     bool _changed = false;
     bool _totemFell = false;
 };

@@ -196,9 +196,20 @@ uint16_t Guilds::rankOf(const Guild& guild) {
     return found == guilds.end() ? 0 : static_cast<uint16_t>(found - guilds.begin() + 1);
 }
 
-void Guilds::save() {
-    for (auto& [serial, entry] : _bySerial)
-        saveRecordFile(fileOf(serial), toJson(data::ConstRef::to<Guild>(entry.guild)).dump(), entry.savedText);
+std::vector<std::filesystem::path> Guilds::save() {
+    std::vector<std::filesystem::path> unsaved;
+    for (auto& [serial, entry] : _bySerial) {
+        if (!saveRecordFile(fileOf(serial), toJson(data::ConstRef::to<Guild>(entry.guild)).dump(), entry.savedText))
+            unsaved.push_back(fileOf(serial));
+    }
+    return unsaved;
+}
+
+bool Guilds::saveNow(const Guild& guild) {
+    const auto found = _bySerial.find(guild.serial);
+    if (found == _bySerial.end() || &found->second.guild != &guild) return true;
+    return saveRecordFile(fileOf(guild.serial), toJson(data::ConstRef::to<Guild>(guild)).dump(),
+                          found->second.savedText);
 }
 
 std::filesystem::path Guilds::fileOf(uint32_t serial) const {

@@ -129,8 +129,11 @@ public:
     /// 1 for the first; 0 for a guild that is not kept here.
     uint16_t rankOf(const Guild& guild);
 
-    /// Writes the guilds that have changed; one that cannot be written is logged, and the rest are written.
-    void save();
+    /// Writes the guilds that have changed; one that cannot be written is logged, and the rest are written. Gives the
+    /// files that could not be written.
+    std::vector<std::filesystem::path> save();
+    /// Writes the guild's file now, if it has changed; false when it cannot be.
+    bool saveNow(const Guild& guild);
 
 private:
     std::filesystem::path fileOf(uint32_t serial) const;

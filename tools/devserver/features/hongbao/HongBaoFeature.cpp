@@ -143,6 +143,7 @@ class HongBaoFeature final : public GameFeature {
     }
 
     void tick(double seconds) override {
+        if (!_hasReadOpen) readOpen();
         if (_open.empty() || (_sinceBotGrab += seconds) < kBotGrabSeconds) return;
         _sinceBotGrab = 0;
         std::erase_if(_open, [this](const OpenPacket& open) { return !botGrab(open); });
@@ -189,16 +190,26 @@ class HongBaoFeature final : public GameFeature {
         const Guild* guild = guildOf(server(), player.role().id);
         if (!guild || guild != guildOf(server(), owner->id)) return player.notify("只有同宗门的成员才能抢这个红包");
 
-        // The refusals that the card shows for itself come with the packet's state.
-        const bool grabbed = std::ranges::count(packet.history, player.role().id, &proto::RedPacketGrab::rid) > 0;
+        // The refusals that the card shows for itself come with the packet's state. A grab that the grabber's own
+        // record names counts though the packet's file lost it.
+        std::vector<RedPacketGrabs::Grab>& grabs = player.state<RedPacketGrabs>().list;
+        const bool grabbed = std::ranges::count(packet.history, player.role().id, &proto::RedPacketGrab::rid) > 0 ||
+                             std::ranges::any_of(grabs, [&](const auto& grab) {
+                                 return grab.owner == owner->id && grab.id == packet.id;
+                             });
         if (grabbed || packet.num >= packet.total_num || server().now() > packet.valid_ts) {
             if (grabbed) player.notify("你已经抢过这个红包了");
             return player.send(stateOf(packet));
         }
+        // The owner's file holds the grab before the grabber is paid.
+        const proto::RedPacketRecord before = packet;
         const uint32_t share = takeShare(packet, player.role().id, player.role().name, server().now());
+        if (!server().store().saveNow(*owner)) {
+            packet = before;
+            return player.notify(Session::kNotSaved);
+        }
         server().feature<BagFeature>().give(
             player, {{.base_id = packet.type == kBoundGold ? kBoundGoldItem : kCopperItem, .bind = 1, .num = share}});
-        std::vector<RedPacketGrabs::Grab>& grabs = player.state<RedPacketGrabs>().list;
         grabs.push_back({.owner = owner->id,
                          .ownerName = owner->name,
                          .id = packet.id,
@@ -253,7 +264,22 @@ class HongBaoFeature final : public GameFeature {
         return false;
     }
 
-    std::vector<OpenPacket> _open;  ///< Handed out since the start, while made-up members may still grab.
+    /// The packets handed out before the start, which their owners' files keep, are grabbed as the others are.
+    void readOpen() {
+        _hasReadOpen = true;
+        const uint32_t now = server().now();
+        for (Role* role : server().store().roles.all()) {
+            for (const auto& [kind, packets] : role->state<RedPackets>().byKind) {
+                for (const proto::RedPacketRecord& packet : packets) {
+                    if (packet.status == kHandedOut && packet.num + 1 < packet.total_num && now <= packet.valid_ts)
+                        _open.push_back({.owner = role->id, .id = packet.id});
+                }
+            }
+        }
+    }
+
+    std::vector<OpenPacket> _open;  ///< Handed out, while made-up members may still grab.
+    bool _hasReadOpen = false;
     double _sinceBotGrab = 0;
 };
 

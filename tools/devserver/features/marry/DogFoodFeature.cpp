@@ -2,7 +2,8 @@
 // of its row is paid, the sender gets its gains, and the whole server hears of it, with a link that grabs a share.
 // A packet holds its kind's ordinary shares and one more, the best; each role grabs one share once, and the online
 // made-up players grab a few at once, as eager guests would. A grab that comes too late, or for a packet that is
-// not there, gets a notice; a grab that comes again shows the list as it is. The packets live until the server stops.
+// not there, gets a notice; a grab that comes again shows the list as it is. The sender paid for its packets, which are
+// kept with its role, its last few of them; a grab is written into the sender's file before the grabber is paid.
 #include <map>
 
 #include "data/cfg/MarryData.h"
@@ -23,8 +24,8 @@ constexpr uint32_t kAnnouncement = 370;
 constexpr size_t kEagerGuests = 3;
 constexpr int kShareCopper = 3;
 constexpr int64_t kShareAmount = 5200;
-/// The high word of every packet id, so that a packet's link never reads as a small number.
-constexpr uint32_t kPacketHigh = 7;
+/// The packets that a sender keeps to be grabbed: more than two days' worth.
+constexpr size_t kKeptPackets = 10;
 
 /// A name as a field of a notice's token: what would end the token or the field is written full width.
 std::string plainName(const std::string& name) {
@@ -55,14 +56,23 @@ struct ShowLoveDay {
 };
 
 struct Packet {
-    Int64 sender;
-    std::string name;
-    uint8_t sex = 0;
-    uint16_t icon = 0;
+    /// The sender's serial in the high word, so that an id names the sender and its link never reads as a small
+    /// number, and the sender's count of packets in the low one.
+    Int64 id;
     uint8_t type = 0;
-    size_t shares = 0;
-    size_t best = 0;  ///< The share, from 0, that is the best one.
+    uint32_t shares = 0;
+    uint32_t best = 0;  ///< The share, from 0, that is the best one.
     std::vector<proto::U30933::Grab> grabs;
+    FIELDS(id, type, shares, best, grabs)
+};
+
+/// The packets that the role has sent.
+struct ShowLovePackets {
+    static constexpr std::string_view kKey = "showLovePackets";
+
+    std::vector<Packet> sent;
+    uint32_t lastId = 0;
+    FIELDS(sent, lastId)
 };
 
 class DogFoodFeature final : public GameFeature {
@@ -113,17 +123,14 @@ class DogFoodFeature final : public GameFeature {
         ++day.sent[request.type];
         bag().give(player, row->send_gain);
         const Role& sender = player.role();
-        const Int64 id{kPacketHigh, ++_lastPacket};
-        const size_t shares = static_cast<size_t>(std::max(row->normal, 0)) + 1;
-        Packet& packet = _packets[id] = Packet{.sender = sender.id,
-                                               .name = sender.name,
-                                               .sex = sender.sex,
-                                               .icon = static_cast<uint16_t>(sender.icon),
-                                               .type = request.type,
-                                               .shares = shares,
-                                               .best = static_cast<size_t>(id.number() % shares)};
+        ShowLovePackets& packets = player.state<ShowLovePackets>();
+        const Int64 id{sender.id.low, ++packets.lastId};
+        const auto shares = static_cast<uint32_t>(std::max(row->normal, 0)) + 1;
+        if (packets.sent.size() >= kKeptPackets) packets.sent.erase(packets.sent.begin());
+        Packet& packet = packets.sent.emplace_back(Packet{
+            .id = id, .type = request.type, .shares = shares, .best = static_cast<uint32_t>(id.number() % shares)});
         for (const MadeUpPlayer& guest : madeUpPlayers(server(), sender.srvId)) {
-            if (packet.grabs.size() >= std::min(kEagerGuests, shares - 1)) break;
+            if (packet.grabs.size() >= std::min<size_t>(kEagerGuests, shares - 1)) break;
             if (guest.online) addGrab(packet, guest.rid, guest.name);
         }
         sendTimes(player);
@@ -135,37 +142,49 @@ class DogFoodFeature final : public GameFeature {
                                                       plainName(sender.name), kind,
                                                       handlerLink("handle_marry_dog", std::to_string(id.number())))};
         // The sender keeps the packet's record as the last one it has seen.
-        player.send(proto::U30933{.id = id,
-                                  .name = packet.name,
-                                  .packet_type = 1,
-                                  .type = packet.type,
-                                  .sex = packet.sex,
-                                  .icon = packet.icon,
-                                  .his = packet.grabs});
+        player.send(recordOf(sender, packet, 1));
         for (Session* other : server().players()) other->send(notice);
     }
 
     void onGrab(Session& player, const proto::P30932& request) {
-        const auto found = _packets.find(request.id);
-        if (found == _packets.end()) return player.notify("红包不存在");
-        Packet& packet = found->second;
+        const auto [sender, packet] = findPacket(request.id);
+        if (!packet) return player.notify("红包不存在");
         const Int64 rid = player.role().id;
-        const bool grabbed = std::ranges::any_of(packet.grabs, [&](const auto& grab) { return grab.rid == rid; });
+        const bool grabbed = std::ranges::any_of(packet->grabs, [&](const auto& grab) { return grab.rid == rid; });
         if (!grabbed) {
-            if (packet.grabs.size() >= packet.shares) {
+            if (packet->grabs.size() >= packet->shares) {
                 player.notify("手慢了，红包已被抢完");
             } else {
-                addGrab(packet, rid, player.role().name);
+                addGrab(*packet, rid, player.role().name);
+                if (!server().store().saveNow(*sender)) {
+                    packet->grabs.pop_back();
+                    return player.notify(Session::kNotSaved);
+                }
                 bag().give(player, {{kShareCopper, 1, kShareAmount}});
             }
         }
-        player.send(proto::U30933{.id = request.id,
-                                  .name = packet.name,
-                                  .packet_type = request.packet_type,
-                                  .type = packet.type,
-                                  .sex = packet.sex,
-                                  .icon = packet.icon,
-                                  .his = packet.grabs});
+        player.send(recordOf(*sender, *packet, request.packet_type));
+    }
+
+    /// The sender and its packet; neither when no stored role sent it.
+    std::pair<Role*, Packet*> findPacket(Int64 id) {
+        for (Role* role : server().store().roles.all()) {
+            if (role->id.low != id.high) continue;
+            std::vector<Packet>& sent = role->state<ShowLovePackets>().sent;
+            const auto found = std::ranges::find(sent, id, &Packet::id);
+            return found == sent.end() ? std::pair<Role*, Packet*>{} : std::pair{role, &*found};
+        }
+        return {};
+    }
+
+    static proto::U30933 recordOf(const Role& sender, const Packet& packet, uint8_t packetType) {
+        return {.id = packet.id,
+                .name = sender.name,
+                .packet_type = packetType,
+                .type = packet.type,
+                .sex = sender.sex,
+                .icon = static_cast<uint16_t>(sender.icon),
+                .his = packet.grabs};
     }
 
     static void addGrab(Packet& packet, Int64 rid, const std::string& name) {
@@ -174,9 +193,6 @@ class DogFoodFeature final : public GameFeature {
     }
 
     BagFeature& bag() const { return server().feature<BagFeature>(); }
-
-    uint32_t _lastPacket = 0;
-    std::map<Int64, Packet> _packets;
 };
 
 const GameFeature::Registration<DogFoodFeature> kDogFoodFeatureRegistration;

@@ -106,7 +106,14 @@ class FlowerFeature final : public GameFeature {
         if (request.rid == player.role().id) return player.notify("不能给自己送花");
         const auto receiver = find(player, request.rid);
         if (!receiver) return player.notify("该玩家不存在");
-        if (!bag().take(player, {{row->id, 0, request.num}})) return player.notify("鲜花数量不足");
+        const config::Losses flowers{{row->id, 0, request.num}};
+        const Belongings before = player.state<Belongings>();
+        if (!bag().take(player, flowers)) return player.notify("鲜花数量不足");
+        // The giver's file holds the flowers given before the receiver's file the charm.
+        if (!server().store().saveNow(player.role())) {
+            bag().giveBack(player, before, flowers);
+            return player.notify(Session::kNotSaved);
+        }
 
         const Role& giver = player.role();
         player.state<FlowerBook>().write({.type = kGiven, .name = receiver->name, .id = request.flower});

@@ -9,6 +9,10 @@ namespace devserver {
 namespace {
 
 struct CrossTowerWire {
+    /// Of its run in the server's file.
+    static constexpr std::string_view kKey = "crossTower";
+    /// Of a role's climb in its file.
+    static constexpr std::string_view kClimbKey = "crossTowerClimb";
     using AskChampion = proto::P32400;
     using Enter = proto::P32402;
     using AskRank = proto::P32404;

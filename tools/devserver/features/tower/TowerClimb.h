@@ -6,11 +6,16 @@
 // reach the top layer takes the first honour; the gold honour is whoever stands on the top layer, and is settled to
 // the one standing there as the run ends. At the end each honour's holder is sent its prize by mail, and the best score
 // becomes the champion that the lobby and the statue show until the next run ends.
+//
+// The run, who climbs in it, its honours and the champion are kept in the server's own file, and each climber's layer,
+// score and the rewards it has had with its role, as the rewards are: a restart in the run takes it up again where it
+// stood, so that no first arrival or threshold pays twice, and a run that ended while the server was stopped is
+// settled at the next start.
 #pragma once
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,7 @@
 #include "devserver/fight/BossFights.h"
 #include "devserver/fight/FightFeature.h"
 #include "devserver/game/GameFeature.h"
+#include "devserver/store/Store.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
 
@@ -35,6 +41,54 @@ struct TowerSpec {
     int mapId = 0;
     int activityType = 0;  ///< The `ACTIVITY::Type` whose run opens the tower.
     const config::TowerTables* table = nullptr;
+};
+
+struct TowerClimber {
+    Int64 rid;
+    std::string name;
+    int cell = 1;
+    int cellMax = 1;
+    int64_t score = 0;
+    int kill = 0;
+    uint32_t enteredAt = 0;
+    int scoreRowsGiven = 0;  ///< Thresholds whose reward it has had.
+    FIELDS(rid, name, cell, cellMax, score, kill, enteredAt, scoreRowsGiven)
+};
+
+struct TowerChampion {
+    Int64 rid;
+    std::string name;
+    uint16_t lev = 0;
+    uint32_t fc = 0;
+    std::vector<proto::ShowArg> looks;
+    FIELDS(rid, name, lev, fc, looks)
+};
+
+/// A role's climb, under the key that the tower's `Wire` names for it.
+template <class Wire>
+struct TowerClimbOfRole {
+    static constexpr std::string_view kKey = Wire::kClimbKey;
+
+    uint32_t run = 0;  ///< The run that it belongs to.
+    TowerClimber climber;
+    FIELDS(run, climber)
+};
+
+/// What a tower keeps in the server's file, under the key that its `Wire` names.
+template <class Wire>
+struct TowerRun {
+    static constexpr std::string_view kKey = Wire::kKey;
+
+    uint32_t run = 0;             ///< The end of the running activity; 0 while none runs.
+    std::vector<Int64> climbers;  ///< In the order they entered; each one's climb is its role's.
+    std::optional<TowerChampion> champion;
+    Int64 firstRid;
+    std::string firstName;
+    uint32_t firstTime = 0;
+    /// The gold honour as last told, for a run that ends while the server is stopped and so has nobody standing.
+    Int64 goldRid;
+    std::string goldName;
+    FIELDS(run, climbers, champion, firstRid, firstName, firstTime, goldRid, goldName)
 };
 
 /// The climb itself, over the messages of one tower.
@@ -50,24 +104,8 @@ public:
     static constexpr size_t kRankRows = 20;
 
 protected:
-    struct Climber {
-        Int64 rid;
-        std::string name;
-        int cell = 1;
-        int cellMax = 1;
-        int64_t score = 0;
-        int kill = 0;
-        uint32_t enteredAt = 0;
-        int scoreRowsGiven = 0;  ///< Thresholds whose reward it has had.
-    };
-
-    struct Champion {
-        Int64 rid;
-        std::string name;
-        uint16_t lev = 0;
-        uint32_t fc = 0;
-        std::vector<proto::ShowArg> looks;
-    };
+    using Climber = TowerClimber;
+    using Champion = TowerChampion;
 
     explicit TowerClimb(TowerSpec spec) : _spec(spec) {}
 
@@ -75,6 +113,7 @@ protected:
     virtual void sendChampion(Session& player, const Champion& champion) = 0;
 
     void init() override {
+        _saved = &server().store().states.template state<TowerRun<Wire>>();
         handle(&TowerClimb::onAskChampion);
         handle(&TowerClimb::onEnter);
         handle(&TowerClimb::onAskRank);
@@ -85,13 +124,15 @@ protected:
     void tick(double) override {
         const proto::ActivityStatus* running = activities().runningOfType(_spec.activityType);
         const uint32_t run = running ? static_cast<uint32_t>(running->end_ts) : 0;
-        if (run == _run) return;
-        if (_run != 0) endRun();
-        _run = run;
+        if (run != saved().run) {
+            if (saved().run != 0) endRun();
+            saved().run = run;
+        }
+        _seenRun = run;
     }
 
     void onAskChampion(Session& player, const typename Wire::AskChampion&) {
-        if (_champion) return sendChampion(player, *_champion);
+        if (saved().champion) return sendChampion(player, *saved().champion);
         // Before any run has ended here, the first of the made-up players stands as the last one's winner.
         const std::vector<MadeUpPlayer> made = madeUpPlayers(server(), player.role().srvId);
         if (made.empty()) return sendChampion(player, {});
@@ -100,18 +141,22 @@ protected:
     }
 
     void onEnter(Session& player, const typename Wire::Enter&) {
-        if (_run == 0) return player.notify("活动尚未开始，请在活动时间内进入");
+        if (saved().run == 0) return player.notify("活动尚未开始，请在活动时间内进入");
         const int64_t needed = config::MapData.scene.at(_spec.mapId).lev;
         if (roles().get(player, "role_lev") < needed) return player.notify("等级不足");
-        auto [climber, isNew] = _climbers.try_emplace(player.role().id);
-        if (isNew) {
-            climber->second = {.rid = player.role().id, .name = player.role().name, .enteredAt = server().now()};
+        Climber* climber = climberOf(player.role().id);
+        if (!climber) {
+            player.state<TowerClimbOfRole<Wire>>() = {
+                .run = saved().run,
+                .climber = {.rid = player.role().id, .name = player.role().name, .enteredAt = server().now()}};
+            saved().climbers.push_back(player.role().id);
+            climber = climberOf(player.role().id);
         }
         standMonsters();
         if (world().landOf(player).id() != _spec.mapId) {
             bossFights().enter(player, _spec.mapId, config::MapData.scene.at(_spec.mapId).revive);
         }
-        sendLayer(player, climber->second);
+        sendLayer(player, *climber);
         player.send(honours());
     }
 
@@ -161,10 +206,10 @@ private:
         if (climber.cell <= climber.cellMax) return;
         climber.cellMax = climber.cell;
         bag().give(player, layerOf(climber.cell).first_gain);
-        if (climber.cell == top && _firstRid == Int64{}) {
-            _firstRid = climber.rid;
-            _firstName = climber.name;
-            _firstTime = server().now() - climber.enteredAt;
+        if (climber.cell == top && saved().firstRid == Int64{}) {
+            saved().firstRid = climber.rid;
+            saved().firstName = climber.name;
+            saved().firstTime = server().now() - climber.enteredAt;
         }
     }
 
@@ -184,15 +229,16 @@ private:
     }
 
     /// The gold honour is held by a climber who stands on the top layer inside the tower; of several, the best score.
-    typename Wire::Honours honours() const {
+    typename Wire::Honours honours() {
         const int top = static_cast<int>(_spec.table->layer_cfg.size());
-        typename Wire::Honours record{.first_rid = _firstRid, .first_name = _firstName, .first_time = _firstTime};
+        typename Wire::Honours record{
+            .first_rid = saved().firstRid, .first_name = saved().firstName, .first_time = saved().firstTime};
         for (const Climber* each : ranked()) {
             const Session* player = server().findPlayer(each->rid);
             if (each->cell != top || !player || world().landOf(*player).id() != _spec.mapId) continue;
             record.gold_rid = each->rid;
             record.gold_name = each->name;
-            record.gold_time = _run;
+            record.gold_time = saved().run;
             break;
         }
         return record;
@@ -200,13 +246,17 @@ private:
 
     void tellHonours() {
         const auto record = honours();
+        saved().goldRid = record.gold_rid;
+        saved().goldName = record.gold_name;
         for (Session* each : bossFights().playersOn(_spec.mapId)) each->send(record);
     }
 
     /// The best score first; of equal scores, the one who reached higher, then the earlier to enter.
-    std::vector<const Climber*> ranked() const {
+    std::vector<const Climber*> ranked() {
         std::vector<const Climber*> order;
-        for (const auto& [rid, climber] : _climbers) order.push_back(&climber);
+        for (const Int64 rid : saved().climbers) {
+            if (const Climber* climber = climberOf(rid)) order.push_back(climber);
+        }
         std::ranges::stable_sort(order, [](const Climber* a, const Climber* b) {
             if (a->score != b->score) return a->score > b->score;
             if (a->cellMax != b->cellMax) return a->cellMax > b->cellMax;
@@ -218,7 +268,9 @@ private:
     /// The run has ended: the honours are settled and their prizes sent, its best becomes the champion, and whoever
     /// is still inside is sent back.
     void endRun() {
-        const auto settled = honours();
+        auto settled = honours();
+        // A run that ended while the server was stopped has nobody inside: its gold honour is the one last told.
+        if (_seenRun != saved().run && settled.gold_rid == Int64{}) settled.gold_rid = saved().goldRid;
         const config::TowerShowCfg& prizes = _spec.table->show_cfg;
         sendPrize(settled.first_rid, prizes.first_top_reward.value, "首位登顶奖励");
         sendPrize(settled.gold_rid, prizes.gem_reward.value, "黄金称号奖励");
@@ -226,22 +278,26 @@ private:
         if (!order.empty() && order.front()->score > 0) {
             const Climber& best = *order.front();
             Champion champion{best.rid, best.name};
-            if (Session* player = server().findPlayer(best.rid)) {
-                champion.lev = proto::fit(roles().get(*player, "role_lev"));
-                champion.fc = proto::fit(std::clamp<int64_t>(roles().get(*player, "fc"), 0, UINT32_MAX));
+            // As the role was last saved, should it be offline.
+            if (Role* role = server().findRole(best.rid)) {
+                champion.lev = proto::fit(roles().get(*role, "role_lev"));
+                champion.fc = proto::fit(std::clamp<int64_t>(roles().get(*role, "fc"), 0, UINT32_MAX));
                 for (std::string_view label : {"role_sex", "skin_fashion", "skin_weapon", "skin_wing", "skin_steed"}) {
                     champion.looks.push_back(
                         {proto::fit(config::AttrData.mapping.at(label).number),
-                         static_cast<uint32_t>(std::clamp<int64_t>(roles().get(*player, label), 0, UINT32_MAX))});
+                         static_cast<uint32_t>(std::clamp<int64_t>(roles().get(*role, label), 0, UINT32_MAX))});
                 }
             }
-            _champion = champion;
+            saved().champion = champion;
         }
         for (Session* each : bossFights().playersOn(_spec.mapId)) bossFights().leave(*each);
-        _climbers.clear();
-        _firstRid = {};
-        _firstName.clear();
-        _firstTime = 0;
+        TowerRun<Wire>& run = saved();
+        run.climbers.clear();
+        run.firstRid = {};
+        run.firstName.clear();
+        run.firstTime = 0;
+        run.goldRid = {};
+        run.goldName.clear();
     }
 
     /// By mail, so that a holder who has gone offline still has it.
@@ -279,9 +335,16 @@ private:
     }
 
     Climber* climberOnMap(Session& player) {
-        if (_run == 0 || world().landOf(player).id() != _spec.mapId) return nullptr;
-        const auto found = _climbers.find(player.role().id);
-        return found != _climbers.end() ? &found->second : nullptr;
+        if (saved().run == 0 || world().landOf(player).id() != _spec.mapId) return nullptr;
+        return climberOf(player.role().id);
+    }
+
+    /// The role's climb in the run under way; none for a role that has not entered it.
+    Climber* climberOf(Int64 rid) {
+        Role* role = saved().run == 0 ? nullptr : server().findRole(rid);
+        if (!role) return nullptr;
+        TowerClimbOfRole<Wire>& climb = role->state<TowerClimbOfRole<Wire>>();
+        return climb.run == saved().run ? &climb.climber : nullptr;
     }
 
     const config::TowerLayer& layerOf(int cell) const {
@@ -301,13 +364,11 @@ private:
     BagFeature& bag() const { return server().template feature<BagFeature>(); }
     WorldFeature& world() const { return server().template feature<WorldFeature>(); }
 
+    TowerRun<Wire>& saved() const { return *_saved; }
+
     TowerSpec _spec;
-    uint32_t _run = 0;  ///< The end of the running activity; 0 while none runs.
-    std::map<Int64, Climber> _climbers;
-    std::optional<Champion> _champion;
-    Int64 _firstRid;
-    std::string _firstName;
-    uint32_t _firstTime = 0;
+    TowerRun<Wire>* _saved = nullptr;
+    uint32_t _seenRun = 0;  ///< The run that this server last saw running; 0 for none.
 };
 
 }  // namespace devserver

@@ -10,6 +10,10 @@ namespace {
 constexpr int kTowerType = 1;
 
 struct TowerWire {
+    /// Of its run in the server's file.
+    static constexpr std::string_view kKey = "tower";
+    /// Of a role's climb in its file.
+    static constexpr std::string_view kClimbKey = "towerClimb";
     using AskChampion = proto::P20500;
     using Enter = proto::P20502;
     using AskRank = proto::P20504;

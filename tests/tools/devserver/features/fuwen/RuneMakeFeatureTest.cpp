@@ -12,7 +12,7 @@ namespace {
 using namespace proto;
 
 constexpr int kFragment = 4080001;
-constexpr int kEssence = 4080002;
+constexpr int kRuneEssence = 4080002;
 constexpr int kFirstRune = 7010101;  // entry 1: ten fragments, or ten and an essence
 constexpr uint32_t kOrdinary = 10001;
 constexpr uint32_t kBetter = 20001;
@@ -36,7 +36,7 @@ TEST_F(RuneMaking, ARecipeOfAnEntryMakesItsRuneWhenAllItsMaterialsAreHeld) {
     EXPECT_TRUE(client.takeAll<U16121>().empty());
     EXPECT_EQ(bag().count(player, kFragment), 10);
 
-    bag().give(player, {{kEssence, 1, 1}});
+    bag().give(player, {{kRuneEssence, 1, 1}});
     client.send(P16120{kBetter});
     const auto made = client.take<U16121>();
     EXPECT_EQ(made.res, 1);
@@ -44,7 +44,7 @@ TEST_F(RuneMaking, ARecipeOfAnEntryMakesItsRuneWhenAllItsMaterialsAreHeld) {
     EXPECT_EQ(made.list.front().base_id, static_cast<uint32_t>(kFirstRune));
     EXPECT_EQ(bag().count(player, kFirstRune), 1);
     EXPECT_EQ(bag().count(player, kFragment), 0);
-    EXPECT_EQ(bag().count(player, kEssence), 0);
+    EXPECT_EQ(bag().count(player, kRuneEssence), 0);
 }
 
 TEST_F(RuneMaking, AFailedMakingStillConsumesTheMaterialsAndGivesNothing) {
@@ -68,7 +68,7 @@ TEST_F(RuneMaking, AVeteranIsMailedTheMaterialsOfAFewMakingsOnce) {
     const auto materials = std::ranges::find(mails, std::string("符文材料"), &MailRecord::subject);
     ASSERT_NE(materials, mails.end());
     EXPECT_EQ(materials->items.at(0).base_id, kFragment);
-    EXPECT_EQ(materials->items.at(1).base_id, kEssence);
+    EXPECT_EQ(materials->items.at(1).base_id, kRuneEssence);
 }
 
 }  // namespace

@@ -12,6 +12,12 @@ using namespace proto;
 
 constexpr int kGuildMap = 1300;
 constexpr int kFeedItem = 4000203;
+constexpr int kHigherBox = 37011;
+/// Of each box's rewards to whoever struck it.
+constexpr int kStrikersItem = 3000403;
+/// A minute into the run that the table's hours hold (20:30 each day), from the fixture's start at noon. A restart
+/// keeps such a run, which a game master's start is not.
+constexpr double kIntoScheduledRun = 8.5 * 3600 + 60;
 
 class ServerGuildBox : public GmBossTest {
 protected:
@@ -149,6 +155,64 @@ TEST_F(ServerGuildBox, FeedingTakesTheItemAndRaisesTheGuildsLevelWhileNoBoxStand
     strike(stranger, box, 1'000'000'000);
     advance(1);
     EXPECT_EQ(standing(37002).size(), 1u);
+}
+
+TEST_F(ServerGuildBox, ARestartTakesUpTheRunsPlayWithTheHigherBoxBoughtWithGoldItsStrikersAndItsWave) {
+    skip(kIntoScheduledRun);
+    advance(1);
+    enterGuildMap(chief);
+    chief.send(P30406{.type = 1});
+    advance(0.1);
+    fell(37001);
+    fell(config::GuildBoxData.guildkey.silver_mon.value);
+    roles().set(chief.session(), "assets_gold", 250);
+    chief.send(P30406{.type = 2});
+    advance(0.1);
+    ASSERT_EQ(lastState(chief), 4);
+    ASSERT_EQ(standing(kHigherBox).size(), 1u);
+    strike(chief, standing(kHigherBox).front(), 1);
+    advance(1);
+    const uint16_t hp = chief.takeAll<U30403>().back().hp;
+    ASSERT_LT(hp, 10000);
+    const int64_t chiefHeld = bag().count(chief.session(), kStrikersItem);
+
+    restart(0, false, true);
+    chief = at("宗主", 120);
+    member = at("门人", 120);
+    enterGuildMap(chief);
+    const U30401 taken = chief.takeAll<U30401>().back();
+    EXPECT_EQ(taken.state, 4) << "the higher box that was paid for stands again";
+    EXPECT_EQ(taken.call, "宗主");
+    EXPECT_EQ(taken.hp, hp) << "as struck";
+    EXPECT_EQ(gold(), 50);
+    ASSERT_EQ(standing(kHigherBox).size(), 1u);
+    enterGuildMap(member);
+    const int64_t memberHeld = bag().count(member.session(), kStrikersItem);
+    strike(member, standing(kHigherBox).front(), 1'000'000'000);
+    advance(1);
+    EXPECT_EQ(lastState(chief), 5);
+    EXPECT_GT(bag().count(chief.session(), kStrikersItem), chiefHeld) << "who struck before the restart is paid";
+    EXPECT_GT(bag().count(member.session(), kStrikersItem), memberHeld);
+    const size_t guards = standing(config::GuildBoxData.guildkey.gold_mon.value).size();
+    ASSERT_GT(guards, 0u);
+    const uint32_t waveEnds = chief.takeAll<U30411>().back().time;
+
+    restart(0, false, true);
+    chief = at("宗主", 120);
+    enterGuildMap(chief);
+    const U30401 wave = chief.takeAll<U30401>().back();
+    EXPECT_EQ(wave.state, 5);
+    EXPECT_EQ(wave.time, waveEnds);
+    EXPECT_EQ(wave.mon_num, guards);
+    EXPECT_EQ(standing(config::GuildBoxData.guildkey.gold_mon.value).size(), guards);
+
+    // The run ends while the server is stopped: the next start ends the play, and the next run begins afresh.
+    restart(0, false, true);
+    skip(24 * 3600);
+    chief = at("宗主", 120);
+    enterGuildMap(chief);
+    EXPECT_EQ(chief.takeAll<U30401>().back().state, 0);
+    EXPECT_TRUE(standing(config::GuildBoxData.guildkey.gold_mon.value).empty());
 }
 
 }  // namespace

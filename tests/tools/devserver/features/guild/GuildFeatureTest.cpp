@@ -192,9 +192,10 @@ TEST_F(ServerGuilds, AGuildThatCannotBeSavedCostsItsFounderNothing) {
     const std::filesystem::path serials = engine::Files::instance->getWritablePath() / "guilds" / "last-serial.txt";
     std::filesystem::remove(serials);
     std::filesystem::create_directories(serials / "blocked");
-    const engine::ErrorHook before = engine::setErrorHook([](const engine::ErrorReport&) {});
+    founder.takeAll<U10005>();
     founder.send(P15404{.type = 1, .name = "孤云宗"});
-    engine::setErrorHook(before);
+    EXPECT_EQ(founder.take<U15421>().res, 0) << "answered";
+    EXPECT_THAT(founder.take<U10005>().msg, testing::HasSubstr(Session::kNotSaved));
     EXPECT_EQ(store().guilds.ofMember(id(founder)), nullptr);
     EXPECT_EQ(attr(founder, "assets_gold"), 10'000);
 
@@ -202,6 +203,29 @@ TEST_F(ServerGuilds, AGuildThatCannotBeSavedCostsItsFounderNothing) {
     founder.send(P15404{.type = 1, .name = "孤云宗"});
     EXPECT_NE(store().guilds.ofMember(id(founder)), nullptr);
     EXPECT_EQ(attr(founder, "assets_gold"), 7'000);
+}
+
+// The founder pays first: a founder's file that cannot be written founds nothing, and a stop then leaves neither a
+// guild nor a charge.
+TEST_F(ServerGuilds, AFounderWhoseFileCannotBeWrittenFoundsNoGuildAndIsAnswered) {
+    GameClient founder = play("独行者");
+    give(founder, "assets_gold", 10'000);
+    advance(3);
+    const std::filesystem::path file = fileOf(founder.session().role());
+    blockWritesTo(file);
+    founder.takeAll<U10005>();
+    founder.send(P15404{.type = 1, .name = "孤云宗"});
+    EXPECT_EQ(founder.take<U15421>().res, 0);
+    EXPECT_THAT(founder.take<U10005>().msg, testing::HasSubstr(Session::kNotSaved));
+    EXPECT_EQ(store().guilds.findByName("孤云宗"), nullptr);
+    EXPECT_EQ(attr(founder, "assets_gold"), 10'000);
+
+    server().stop();
+    unblockWritesTo(file);
+    restart();
+    GameClient again = play("独行者");
+    EXPECT_EQ(store().guilds.findByName("孤云宗"), nullptr);
+    EXPECT_EQ(attr(again, "assets_gold"), 10'000);
 }
 
 TEST_F(ServerGuilds, LeavingTakesTheGuildIdAwayAndTheChiefMustHandOverFirst) {

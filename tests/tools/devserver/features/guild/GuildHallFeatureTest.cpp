@@ -1,5 +1,6 @@
 #include "data/cfg/GuildData.h"
 #include "data/proto/proto_154.h"
+#include "data/proto/proto_160.h"
 #include "devserver/bag/BagFeature.h"
 #include "devserver/features/guild/Guilds.h"
 #include "devserver/world/RoleFeature.h"
@@ -105,6 +106,38 @@ TEST_F(GuildHall, APracticeSpendsOneItemAndCarriesTheRestOfItsExperienceOverALev
     // Whatever multiple came, the experience left is below what the next level needs.
     EXPECT_LT(after.p_exp, config::GuildData.DATA6.at(1).at(after.p_lev + 1).exp);
     EXPECT_EQ((after.p_exp + needed - (needed - 1)) % add, 0) << "a practice brings whole multiples";
+}
+
+// The member's file holds what it pays before the guild's file holds what it paid for: a member's file that cannot be
+// written refuses a donation and a practice, and the bag is as it was.
+TEST_F(GuildHall, WhatTheMembersFileCannotKeepIsNeitherPaidNorCounted) {
+    const int pill = config::GuildData.DATA5.item.value;
+    give(member, kToken, 3);
+    give(member, pill, 1);
+    advance(3);
+    const uint32_t exp = guild->exp;
+    const GuildMemberEntry was = entry(member);
+    const std::filesystem::path file = fileOf(member.session().role());
+    blockWritesTo(file);
+    member.takeAll<U10005>();
+    member.send(P15412{.type = 2, .value = 3});
+    member.send(P15425{});
+    const std::vector<U10005> notices = member.takeAll<U10005>();
+    ASSERT_EQ(notices.size(), 2u);
+    for (const U10005& notice : notices) {
+        EXPECT_THAT(notice.msg, testing::HasSubstr(Session::kNotSaved));
+    }
+    EXPECT_EQ(count(member, kToken), 3);
+    EXPECT_EQ(count(member, pill), 1);
+    EXPECT_EQ(guild->exp, exp);
+    EXPECT_EQ(entry(member).total_fund, was.total_fund);
+    EXPECT_EQ(entry(member).p_exp, was.p_exp);
+    EXPECT_EQ(member.takeAll<U16001>().size(), 2u) << "the client is sent the bag as it is again";
+
+    unblockWritesTo(file);
+    member.send(P15412{.type = 2, .value = 3});
+    EXPECT_EQ(count(member, kToken), 0);
+    EXPECT_GT(guild->exp, exp);
 }
 
 TEST_F(GuildHall, AHolyTryCostsContributionAndNeverPassesTheMaximum) {

@@ -79,5 +79,28 @@ TEST_F(ServerGuildStore, OnlyAPostWithThePowerHandsOutAndOnlyToAMember) {
     EXPECT_EQ(log.list.front().items.front().id, item);
 }
 
+// The guild's file loses the item before the receiver's mail holds it: were it written after, a guild's file that
+// cannot be written would keep the item that the mail hands out too.
+TEST_F(ServerGuildStore, AHandOutThatTheGuildsFileCannotKeepIsRefusedAndMailsNothing) {
+    const uint32_t item = firstItem();
+    const size_t items = guild().treasury.size();
+    advance(3);
+    const std::filesystem::path file = fileOf(guild());
+    blockWritesTo(file);
+    member.takeAll<U15202>();
+    chief.takeAll<U10005>();
+    chief.send(P15437{.id = item, .rid = member.session().role().id});
+    EXPECT_THAT(chief.take<U10005>().msg, testing::HasSubstr(Session::kNotSaved));
+    EXPECT_TRUE(member.takeAll<U15202>().empty()) << "no mail";
+    EXPECT_TRUE(chief.takeAll<U15433>().empty());
+    ASSERT_EQ(guild().treasury.size(), items);
+    EXPECT_EQ(guild().treasury.front().item.id, item) << "in its place";
+
+    unblockWritesTo(file);
+    chief.send(P15437{.id = item, .rid = member.session().role().id});
+    EXPECT_EQ(chief.take<U15433>().id, item);
+    EXPECT_FALSE(member.takeAll<U15202>().empty());
+}
+
 }  // namespace
 }  // namespace devserver

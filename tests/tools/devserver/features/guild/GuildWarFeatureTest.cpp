@@ -9,6 +9,8 @@
 #include "devserver/fight/SkillFeature.h"
 #include "devserver/world/RoleFeature.h"
 #include "devserver/world/WorldFeature.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "tools/devserver/GameTest.h"
 
 namespace devserver {
@@ -224,6 +226,133 @@ TEST_F(ServerGuildWar, TheFallenTotemComesBackIntoViewOnceTheClientHasTakenItsBo
     const int64_t whole = totem->hp;
     chief.send(P14000{.skill_id = 2, .targets = {{totem->id}}});
     EXPECT_EQ(totem->hp, whole);
+}
+
+TEST_F(ServerGuildWar, TheAwardWaitsOverARestartAndNoRoundIsCountedAgain) {
+    GameClient chief = play("宗主甲");
+    found(chief, "青丘宗");
+    const Int64 gid = guild->gid;  // the guild is read anew at each start
+    advance(1);
+    chief.send(P21209{.type = 1, .gid = gid});
+    restart(GameServer::Options{.activities = {kGuildWar}});
+    chief = play("宗主甲");
+    advance(1);
+    skip(kWarSeconds);
+    advance(1);
+    ASSERT_EQ(info(chief).award_gid, gid);
+
+    restart();
+    chief = play("宗主甲");
+    advance(1);
+    const U21202 kept = info(chief);
+    EXPECT_EQ(kept.state, 2) << "the war's places and the award wait for the next day";
+    EXPECT_EQ(kept.award_gid, gid);
+    BagFeature* bag = &server().feature<BagFeature>();
+    chief.send(P21210{});
+    const int64_t held = bag->count(chief.session(), 3010002);
+    EXPECT_GT(held, 0);
+
+    restart();
+    chief = play("宗主甲");
+    bag = &server().feature<BagFeature>();
+    advance(1);
+    EXPECT_EQ(info(chief).award_gid, Int64{}) << "claimed";
+    chief.send(P21210{});
+    EXPECT_EQ(bag->count(chief.session(), 3010002), held) << "once only";
+
+    // The next day's round is a new one, which the claim of the last does not stand for.
+    skip(24 * 3600);
+    advance(1);
+    EXPECT_EQ(info(chief).state, 1);
+    chief.send(P21209{.type = 1, .gid = gid});
+    EXPECT_EQ(chief.take<U21202>().supprot_gid, gid);
+}
+
+// The build before kept no war of its own and counted its rounds from 1 at each start, so that its roles hold small
+// rounds: a data folder that it wrote starts a round that none of them holds.
+TEST_F(ServerGuildWar, ARoleFileOfTheBuildBeforeLoadsAndItsRoundIsNotTakenForTheNewOne) {
+    GameClient chief = play("宗主甲");
+    found(chief, "青丘宗");
+    const Int64 gid = guild->gid;  // the guild is read anew at each start
+    advance(1);
+    chief.send(P21209{.type = 1, .gid = gid});
+    const std::filesystem::path roleFile =
+        store().states.file().parent_path() / "roles" / fmt::format("{}.json", chief.session().role().id);
+    restart({}, [&](const std::filesystem::path& folder) {
+        engine::Json role = engine::Json::parse(*engine::readFile(roleFile));
+        engine::Json states = role.at("states");
+        const engine::Json war = states.at("guildWar");
+        states.set("guildWar",
+                   engine::Json::Members{{"round", 1}, {"supported", war.at("supported")}, {"claimed", false}});
+        role.set("states", states);
+        engine::writeFileAtomically(roleFile, role.dump());
+        std::filesystem::remove(folder / "server.json");
+    });
+    chief = play("宗主甲");
+    advance(1);
+    EXPECT_EQ(info(chief).supprot_gid, Int64{});
+    chief.send(P21209{.type = 1, .gid = gid});
+    EXPECT_EQ(chief.take<U21202>().supprot_gid, gid);
+}
+
+TEST_F(ServerGuildWar, ARestartInTheWarKeepsEachPlayersScoreAndEachBasesHealthAndAWarEndedWhileStoppedIsPlaced) {
+    restart(GameServer::Options{.activities = {kGuildWar}});
+    GameClient chief = play("宗主甲");
+    GameClient rival = play("宗主乙");
+    found(chief, "青丘宗");
+    found(rival, "昆仑派");
+    const Int64 rivalGid = store().guilds.ofMember(rival.session().role().id)->gid;
+    advance(1);
+    chief.send(P21200{});
+    chief.send(P13002{});
+    ASSERT_EQ(mapOf(chief), kWarMap);
+    advance(4 * 70);
+    const U21206 scored = chief.takeAll<U21206>().back();
+    ASSERT_GE(scored.score, 1000u);
+    BagFeature* bag = &server().feature<BagFeature>();
+    ASSERT_EQ(bag->count(chief.session(), kScoreToken), 2);
+
+    // The rival's base is nearly down.
+    const auto placed = info(chief).guilds;
+    const auto rivalEntry = std::ranges::find(placed, rivalGid, &U21202::Guild::gid);
+    ASSERT_NE(rivalEntry, placed.end());
+    ASSERT_EQ(rivalEntry->type, 1);
+    const auto rivalSide = static_cast<uint32_t>(rivalEntry->rank);
+    const auto healthOfSide = [&](uint32_t side) {
+        int64_t health = 0;
+        for (const Creature& each : server().feature<WorldFeature>().land(kWarMap).creatures()) {
+            if (each.isPresent() && each.side == side) health += each.hp;
+        }
+        return health;
+    };
+    for (Creature& each : server().feature<WorldFeature>().land(kWarMap).creatures()) {
+        if (each.isPresent() && each.side == rivalSide) each.hp = 1;
+    }
+    advance(1);
+
+    restart(GameServer::Options{.activities = {kGuildWar}});
+    chief = play("宗主甲");
+    bag = &server().feature<BagFeature>();
+    advance(1);
+    EXPECT_EQ(info(chief).state, 3);
+    EXPECT_EQ(healthOfSide(rivalSide), 3) << "its guards and commander stand again as they were";
+    ASSERT_EQ(mapOf(chief), kWarMap);
+    chief.send(P13002{});
+    advance(4);
+    const U21206 again = chief.takeAll<U21206>().back();
+    EXPECT_GT(again.score, scored.score);
+    EXPECT_GE(again.goods, scored.goods);
+    EXPECT_EQ(bag->count(chief.session(), kScoreToken), 2) << "the first score reward is not paid again";
+
+    // The war's time runs out while the server is stopped: the next start places the tier by the health kept.
+    restart();
+    chief = play("宗主甲");
+    advance(1);
+    const U21202 after = info(chief);
+    EXPECT_EQ(after.state, 2);
+    const auto rivalAfter = std::ranges::find(after.guilds, rivalGid, &U21202::Guild::gid);
+    ASSERT_NE(rivalAfter, after.guilds.end());
+    EXPECT_EQ(rivalAfter->area_rank, 3);
 }
 
 }  // namespace

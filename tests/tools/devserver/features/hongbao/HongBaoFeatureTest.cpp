@@ -107,6 +107,36 @@ TEST_F(ServerRedPackets, GrabsSplitThePacketOncePerMemberAndPayTheGrabber) {
     EXPECT_EQ(history.list[0].val, first.val);
 }
 
+// The owner's file records a grab before the grabber is paid: a grab that it cannot keep is refused and pays nothing,
+// and a grab that the grabber's own record names is not made again, though the packet lost it.
+TEST_F(ServerRedPackets, AGrabThatTheOwnersFileCannotKeepPaysNothingAndNoneIsMadeTwice) {
+    const uint32_t id = handOut({"hongbao", "copper", "1000", "3"});
+    const int64_t copper = attr(member, "assets_copper");
+    advance(3);
+    const std::filesystem::path file = fileOf(owner.session().role());
+    blockWritesTo(file);
+    member.takeAll<U10005>();
+    grab(member, id);
+    EXPECT_THAT(member.take<U10005>().msg, testing::HasSubstr(Session::kNotSaved));
+    EXPECT_EQ(attr(member, "assets_copper"), copper);
+    EXPECT_TRUE(redPacketsOf(owner.session().role(), 0).back().history.empty());
+
+    unblockWritesTo(file);
+    grab(member, id);
+    const U15451 grabbed = member.take<U15451>();
+    ASSERT_EQ(grabbed.num, 1);
+    EXPECT_EQ(attr(member, "assets_copper"), copper + grabbed.val);
+
+    // As an owner's file written before the grab would read back.
+    proto::RedPacketRecord& packet = redPacketsOf(owner.session().role(), 0).back();
+    packet.history.clear();
+    packet.num = 0;
+    packet.val = 0;
+    grab(member, id);
+    EXPECT_EQ(member.take<U15451>().num, 0);
+    EXPECT_EQ(attr(member, "assets_copper"), copper + grabbed.val) << "paid once";
+}
+
 TEST_F(ServerRedPackets, NoGrabAfterTheGrabTimeOrOfAPacketNotHandedOut) {
     gm(owner, {"hongbao"});
     const uint32_t unsent = owner.take<U15447>().list.back().id;
@@ -133,6 +163,21 @@ TEST_F(ServerRedPackets, MadeUpMembersGrabAndLeaveTheLastPortion) {
     ASSERT_NE(packet, packets.end());
     EXPECT_EQ(packet->num, 2) << "one portion is left for the players";
     EXPECT_FALSE(owner.takeAll<U15447>().empty()) << "the owner sees the grabs";
+}
+
+TEST_F(ServerRedPackets, MadeUpMembersGoOnGrabbingAPacketHandedOutBeforeARestart) {
+    Guild& guild = *guildOf(server(), owner.session().role().id);
+    for (int i = 1; i <= 4; ++i) {
+        guild.members.push_back({.rid = Int64::of(900 + i), .name = fmt::format("路人{}", i), .madeUp = 1});
+    }
+    const uint32_t id = handOut({"hongbao", "gold", "100", "3"});
+    const Int64 ownerId = owner.session().role().id;
+    restart();
+    advance(30);
+    const std::vector<RedPacketRecord>& packets = redPacketsOf(*store().roles.find(ownerId), 0);
+    const auto packet = std::ranges::find(packets, id, &RedPacketRecord::id);
+    ASSERT_NE(packet, packets.end());
+    EXPECT_EQ(packet->num, 2);
 }
 
 TEST_F(ServerRedPackets, OnlyTheKindsThatExistAreListedAndNoOtherEntersTheRolesRecord) {

@@ -24,6 +24,8 @@ using namespace proto;
 constexpr int kChildItem = 4000331;
 constexpr uint32_t kCoupleDungeon = 400;
 constexpr uint32_t kAnswerSeconds = 30;
+/// What a show-love share pays.
+constexpr int kShareCopper = 3;
 
 class ServerMarryExtras : public GameTest {
 protected:
@@ -153,6 +155,34 @@ TEST_F(ServerMarryExtras, AShowLovePacketNeedsAPartnerThePriceAndACountLeftAndEa
     ann->takeAll<U10005>();
     ann->send(P30931{.type = 1});
     EXPECT_TRUE(refused(*ann)) << "the day's most";
+}
+
+// The sender paid for the packet, which is kept with its role: a stop loses no share, a grab made before it is not
+// made again, and no later packet takes the id of one sent before.
+TEST_F(ServerMarryExtras, AShowLovePacketOutlastsAStopAndGivesEachRoleItsShareOnce) {
+    marry();
+    const auto& price = config::MarryData.DATA11.at(1).send_loss.front();
+    give(*ann, {{price.base_id, 0, price.num * 5}});
+    ann->send(P30931{.type = 1});
+    const Int64 first = ann->take<U30933>().id;
+    bo->send(P30932{.id = first, .packet_type = 2});
+    ASSERT_EQ(bo->take<U30933>().his.size(), 1u);
+
+    restart();
+    ann.emplace(play("阿青", 0));
+    bo.emplace(play("阿丘", 1));
+    GameClient cy = play("阿丙");
+    const int64_t copper = held(cy, kShareCopper);
+    cy.send(P30932{.id = first, .packet_type = 2});
+    EXPECT_EQ(cy.take<U30933>().his.size(), 2u);
+    EXPECT_GT(held(cy, kShareCopper), copper) << "paid";
+    const int64_t boCopper = held(*bo, kShareCopper);
+    bo->send(P30932{.id = first, .packet_type = 2});
+    EXPECT_EQ(bo->take<U30933>().his.size(), 2u) << "grabbed before the stop";
+    EXPECT_EQ(held(*bo, kShareCopper), boCopper);
+
+    ann->send(P30931{.type = 1});
+    EXPECT_NE(ann->take<U30933>().id, first);
 }
 
 TEST_F(ServerMarryExtras, EachPriceIsTakenInTheCurrencyThatItsRecordNamesAndShows) {

@@ -115,6 +115,24 @@ TEST_F(ServerTokensAndFlowers, AGiftTakesTheFlowerRaisesTheCharmAndTellsTheRecei
     EXPECT_EQ(own.his[0].name, "阿丘");
 }
 
+// The giver's file holds the flowers given before the receiver's file holds the charm they bring.
+TEST_F(ServerTokensAndFlowers, AGiftThatTheGiversFileCannotKeepIsRefusedAndBringsNoCharm) {
+    GameClient ann = play("阿青");
+    GameClient bo = play("阿丘", 1);
+    const int64_t charm = server().feature<RoleFeature>().get(bo.session(), "charm");
+    give(ann, kRoses, 1);
+    advance(3);
+    const std::filesystem::path file = fileOf(ann.session().role());
+    blockWritesTo(file);
+    ann.takeAll<U10005>();
+    ann.send(P30952{.rid = bo.session().role().id, .flower = kRoses, .num = 1});
+    EXPECT_THAT(ann.take<U10005>().msg, testing::HasSubstr(Session::kNotSaved));
+    EXPECT_EQ(held(ann, kRoses), 1);
+    EXPECT_EQ(server().feature<RoleFeature>().get(bo.session(), "charm"), charm);
+    EXPECT_TRUE(bo.takeAll<U30953>().empty());
+    unblockWritesTo(file);
+}
+
 TEST_F(ServerTokensAndFlowers, AFlowerThatDoesNotRainPlaysNothing) {
     GameClient ann = play("阿青");
     GameClient bo = play("阿丘", 1);

@@ -23,6 +23,9 @@ constexpr int kMonster = 10101;
 struct OwnTower {
     static constexpr int kMap = 1114;
     static constexpr const char* kStart = "act 1";
+    /// Five minutes into the run that the table's hours hold (20:00 each day), from the fixture's start at noon of
+    /// the server's first day. A restart keeps such a run, which a game master's start is not.
+    static constexpr double kIntoScheduledRun = 8 * 3600 + 300;
     using AskChampion = P20500;
     using Champion = U20501;
     using Enter = P20502;
@@ -36,6 +39,8 @@ struct OwnTower {
 struct CrossTower {
     static constexpr int kMap = 1115;
     static constexpr const char* kStart = "act 12";
+    /// At 20:30, from the server's eighth day.
+    static constexpr double kIntoScheduledRun = 7 * 24 * 3600 + 8.5 * 3600 + 300;
     using AskChampion = P32400;
     using Champion = U32401;
     using Enter = P32402;
@@ -111,6 +116,16 @@ protected:
     std::map<int, int64_t> held(GameClient& client, const std::map<int, int64_t>& like) {
         std::map<int, int64_t> items;
         for (const auto& [id, num] : like) items[id] = bag().count(client.session(), id) - _looted[id];
+        return items;
+    }
+
+    /// The items of the mails in the role's box.
+    static std::vector<int> mailedItems(GameClient& client) {
+        client.send(P15200{});
+        std::vector<int> items;
+        for (const MailRecord& mail : client.template take<U15201>().mails) {
+            for (const auto& item : mail.items) items.push_back(item.base_id);
+        }
         return items;
     }
 
@@ -285,6 +300,58 @@ TYPED_TEST(ServerTowers, TheHonoursAreSettledAndPaidAtTheRunsEndAndTheBestScoreB
     this->endRun();
     EXPECT_TRUE(prizeOf(ann).empty());
     EXPECT_TRUE(prizeOf(bob).empty());
+}
+
+TYPED_TEST(ServerTowers, ARestartTakesTheClimbUpAgainAndARunThatEndsWhileTheServerIsStoppedIsSettled) {
+    const int top = static_cast<int>(TypeParam::table().layer_cfg.size());
+    GameClient ann = this->at("安", 100);
+    const auto all = this->owed(top, INT64_MAX);
+    const auto before = this->held(ann, all);
+    this->skip(TypeParam::kIntoScheduledRun);
+    this->advance(1.1);
+    this->climbIn(ann);
+    this->climbTo(ann, top);
+    const auto climbed = this->kill(ann);
+
+    this->restart(0, false, true);
+    ann = this->at("安", 100);
+    EXPECT_EQ(this->mapOf(ann), TypeParam::kMap) << "the role was saved in the tower";
+    const auto again = this->climbIn(ann);
+    EXPECT_EQ(again.cell, climbed.cell);
+    EXPECT_EQ(again.cell_max, top);
+    EXPECT_EQ(again.score, climbed.score);
+    const auto honours = ann.template takeAll<typename TypeParam::Honours>().back();
+    EXPECT_EQ(honours.first_name, "安");
+    EXPECT_EQ(honours.gold_name, "安");
+    const auto next = this->kill(ann);
+    std::map<int, int64_t> gained = this->held(ann, all);
+    for (auto& [id, num] : gained) num -= before.at(id);
+    std::map<int, int64_t> owedNow = this->owed(top, next.score);
+    for (const auto& [id, num] : all) owedNow.try_emplace(id, 0);
+    EXPECT_EQ(gained, owedNow) << "no first arrival nor threshold is paid a second time";
+
+    // The server stops with Ann on the top, and starts again after the run's end: the honours go to her by mail, and
+    // her saved looks stand as the champion's.
+    this->restart(0, false, true);
+    this->skip(2 * 3600);
+    ann = this->at("安", 100);
+    const config::TowerShowCfg& prizes = TypeParam::table().show_cfg;
+    const int firstPrize = prizes.first_top_reward.value.at(0).base_id;
+    const int goldPrize = prizes.gem_reward.value.at(0).base_id;
+    std::vector<int> items = this->mailedItems(ann);
+    EXPECT_EQ(std::ranges::count(items, firstPrize), 1);
+    EXPECT_EQ(std::ranges::count(items, goldPrize), 1);
+    ann.send(typename TypeParam::AskChampion{});
+    const auto champion = ann.template take<typename TypeParam::Champion>();
+    EXPECT_EQ(champion.name, "安");
+    EXPECT_FALSE(champion.show_arg.empty());
+
+    this->restart(0, false, true);
+    ann = this->at("安", 100);
+    items = this->mailedItems(ann);
+    EXPECT_EQ(std::ranges::count(items, firstPrize) + std::ranges::count(items, goldPrize), 2) << "settled once";
+    ann.send(typename TypeParam::AskChampion{});
+    EXPECT_EQ(ann.template take<typename TypeParam::Champion>().name, "安") << "the champion stays";
 }
 
 }  // namespace
