@@ -10,6 +10,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -pthread -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The debug preset asks Clang for line tables alone, which the error reports need to name a file and a line; GCC
+    # has no -gline-tables-only, and writes the same with -g1 (cmake/DebugCompiler.cmake picks GCC without Clang).
+    string(REPLACE "-gline-tables-only" "-g1" CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")
     # GCC 12 reports the last three inside std::string and std::optional when optimising correct code.
     add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
     # In a unity build GCC takes each source for a header of the compilation that includes it, and so warns of every

@@ -206,9 +206,9 @@ TEST(Folders, IncludeCheckSaysWhichRuleEachIncludeBreaks) {
                     "9 includes break the rules above (docs/architecture.md)"));
 }
 
-// A small tree of layers, tools and tests, each line of them that the check refuses breaking one rule, beside includes
-// that look alike and are allowed: a system header named like a layer, SDL in the engine and its tests, a test's own
-// helpers by their path below tests/ and beside them.
+// A small tree of layers, tools, tests and benchmarks, each line of them that the check refuses breaking one rule,
+// beside includes that look alike and are allowed: a system header named like a layer, SDL in the engine, its tests and
+// the benchmarks, a test's own helpers by their path below tests/ and beside them, a benchmark's beside it.
 TEST(Folders, IncludeCheckHoldsTheLayersOfTheWholeTree) {
     const support::TempDir tree;
     const fs::path& root = tree.path();
@@ -223,7 +223,8 @@ TEST(Folders, IncludeCheckHoldsTheLayersOfTheWholeTree) {
               "             GAME Startup.h)\n"
               "quillet_layer(devserver FOLDERS tools/devserver ABOVE data)\n"
               "quillet_program(quillet src/main.cpp game)\n"
-              "quillet_layer(support FOLDERS tests/support ABOVE game)\n");
+              "quillet_layer(support FOLDERS tests/support ABOVE game)\n"
+              "target_link_libraries(quillet-bench PRIVATE support PkgConfig::sdl)\n");
     writeFile(root / "cmake/Tests.cmake", "if(QUILLET_SANITIZE)\n    set(fuzz_layer_data data)\nendif()\n");
     writeFile(root / "src/engine/ui/Button.h", "#include <SDL.h>\n");
     writeFile(root / "src/engine/ui/Button.cpp", "#include \"engine/ui/Button.h\"\n#include \"../../util/Colors.h\"\n");
@@ -245,12 +246,16 @@ TEST(Folders, IncludeCheckHoldsTheLayersOfTheWholeTree) {
               "#include \"BagScenario.h\"\n#include \"game/HostedServer.h\"\n#include \"tools/devserver/WorldTest.h\"\n"
               "#include \"../../support/InGame.h\"\n#include <SDL.h>\n");
     writeFile(root / "tests/engine/WindowTest.cpp", "#include <SDL.h>\n");
+    writeFile(root / "bench/Frames.h", "#include \"support/InGame.h\"\n#include <SDL.h>\n");
+    writeFile(root / "bench/BagBench.cpp",
+              "#include \"Frames.h\"\n#include \"../tests/support/InGame.h\"\n#include \"devserver/Server.h\"\n"
+              "#include \"game/HostedServer.h\"\n");
     writeFile(root / "tests/data/Table.fuzz.cpp",
               "#include \"data/Table.h\"\n#include \"util/Colors.h\"\n#include \"game/HostedServer.h\"\n");
 
     const std::string climbs = ", which climbs out of its folder with ../; name it from the include root";
     const std::string sdl =
-        "; only the engine, and its tests, include SDL: use what the engine offers, or add what is "
+        "; only the engine, its tests and the benchmarks include SDL: use what the engine offers, or add what is "
         "needed to it";
     const auto stands = [](const std::string& upper, const std::string& lower) {
         return ", of the layer " + upper + ", which stands above " + lower +
@@ -268,6 +273,12 @@ TEST(Folders, IncludeCheckHoldsTheLayersOfTheWholeTree) {
     EXPECT_THAT(
         check.lines,
         ElementsAre(
+            "bench/BagBench.cpp:2 includes \"../tests/support/InGame.h\"" + climbs + ", as \"support/InGame.h\"",
+            "bench/BagBench.cpp:3 includes \"devserver/Server.h\", of the layer devserver; the benchmarks link only "
+            "support (quillet-bench in CMakeLists.txt), which do not see devserver: include what they see, or link "
+            "devserver",
+            "bench/BagBench.cpp:4 includes \"game/HostedServer.h\"" + testsFile +
+                ": move what is needed into tests/support, which the benchmarks link, or into the benchmarks",
             "src/data/Table.h:2 includes \"game/base/Base.h\"" + stands("game", "data"),
             "src/engine/ui/Button.cpp:2 includes \"../../util/Colors.h\"" + stands("sys", "engine"),
             "src/engine/ui/Button.cpp:2 includes \"../../util/Colors.h\"" + climbs,
@@ -291,7 +302,7 @@ TEST(Folders, IncludeCheckHoldsTheLayersOfTheWholeTree) {
                 ", as \"game/HostedServer.h\"",
             "tools/devserver/world/Role.cpp:1 includes \"../Server.h\"" + climbs + ", as \"devserver/Server.h\"",
             "tools/devserver/world/Role.cpp:2 includes \"util/Colors.h\"" + apart("sys", "devserver"),
-            "16 includes break the rules above (docs/architecture.md)"));
+            "19 includes break the rules above (docs/architecture.md)"));
 }
 
 TEST(Folders, CycleOfUsesIsNamedWithoutTheRoadIntoIt) {

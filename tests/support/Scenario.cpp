@@ -9,6 +9,13 @@
 #include "sys/ModuleManager.h"
 
 namespace support {
+namespace {
+
+/// The button that unfolds the function menu, and the longest that its icons take to fan out.
+constexpr std::string_view kMenuSwitch = "basicOpenButton";
+constexpr double kMenuFanSeconds = 1;
+
+}  // namespace
 
 void Scenario::shot(std::string_view name) {
     if (!shotFolder()) return;
@@ -29,10 +36,20 @@ void Scenario::shootOpenViews() {
 
 void Scenario::tapFunction(std::string_view atom) {
     if (!isShown(atom)) {
-        engine::Node* menu = game::FuncOpenConfig::findButton(atom, true);
-        if (!menu || !menu->isVisibleInTree()) engine::fail("the main screen shows no {}: {}", atom, describeScreen());
-        tap(*menu);
-        settle();
+        // A button of the function menu stands folded away with it, whether or not the menu's own button may stand in
+        // for it elsewhere: unfold the menu, and wait for the button to come to rest.
+        const game::FuncOpenEntry* entry = game::FuncOpenConfig::find(atom);
+        const bool inMenu =
+            entry && (entry->button == game::FuncButton::Menu || entry->button == game::FuncButton::MenuOrSwitch);
+        engine::Node* opener = inMenu ? findNode(kMenuSwitch) : game::FuncOpenConfig::findButton(atom, true);
+        if (!opener || !opener->isVisibleInTree())
+            engine::fail("the main screen shows no {}: {}", atom, describeScreen());
+        tap(*opener);
+        if (inMenu) {
+            runUntil([&] { return isShown(atom) && !find(atom).hasActions(); }, kMenuFanSeconds);
+        } else {
+            settle();
+        }
     }
     tap(atom);
 }

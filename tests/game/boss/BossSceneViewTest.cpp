@@ -14,6 +14,7 @@
 #include "game/boss/BossSceneTexts.h"
 #include "game/boss/worldBoss/WorldBossCtrl.h"
 #include "game/common/CommonTexts.h"
+#include "game/operate/BattleWords.h"
 #include "game/operate/OperateCtl.h"
 #include "game/scene/RoleStatusEvent.h"
 #include "game/scene/livething/MainRole.h"
@@ -400,6 +401,29 @@ TEST_F(BossSceneAtLogin, ARankingThatCameBeforeTheHudWasUpStartsAutomaticBattleW
     EXPECT_TRUE(OperateCtl::instance->isHang()) << (hudWasUp ? "the bar was up" : "the bar came later");
     EXPECT_EQ(BossMainCtrl::instance->getCurBossId(), 1);
 }
+
+// The bosses' scenes of each kind: their bars start the battle, and a bar's way out closes the bar before the server
+// moves the role, so that no bar is left to stop the battle on the field.
+class LeavingABossScene : public support::InGame, public testing::WithParamInterface<int> {};
+
+TEST_P(LeavingABossScene, EndsItsAutomaticBattleWithTheWordsThatTellOfIt) {
+    changeScene(GetParam());
+    OperateCtl::instance->doHang();
+    advance(0.5);
+    ASSERT_TRUE(OperateCtl::instance->isHang());
+    ASSERT_TRUE(showsBattleWords());
+    if (isShown("FubenSceneView/Button_1")) {
+        tap("FubenSceneView/Button_1");
+        tap("sureBtn");
+    }
+    changeScene(kStartMap);
+    advance(6);
+    EXPECT_FALSE(OperateCtl::instance->isHang());
+    EXPECT_FALSE(showsBattleWords());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LeavingABossScene,
+                         testing::Values(kBossSceneViewRankBossMap, kBossSceneViewWorldBossMap, kMijingMap, kJindiMap));
 
 }  // namespace
 }  // namespace game

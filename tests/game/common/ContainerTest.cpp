@@ -7,6 +7,7 @@
 #include "game/common/TabPage.h"
 #include "game/scene/SceneCtl.h"
 #include "support/Finger.h"
+#include "support/HeardNotices.h"
 #include "support/InGame.h"
 #include "util/tools/RedPoint.h"
 
@@ -124,11 +125,12 @@ TEST_F(Container, FallsBackFromALockedTabAndFindsItsPageOnceItUnlocks) {
 
 TEST_F(Container, OpensNothingWithoutAnUnlockedTab) {
     unlockAt("Rank", kRoleLev + 1);
+    const support::HeardNotices notices;
     open("NoSuchTab");
     CommonCtrl::instance->openContainer("Rank", {}, true);
     settle();
     EXPECT_FALSE(isOpen("InterfaceUI"));
-    EXPECT_THAT(screenText(), HasSubstr(config::lang[380]));
+    EXPECT_TRUE(notices.heard(config::lang[380]));
 }
 
 TEST_F(Container, MakesWayForAnotherFunctionAndForAJump) {

@@ -8,6 +8,7 @@
 #include "game/jump/JumpManager.h"
 #include "game/main/HudScenario.h"
 #include "game/scene/RoleInfoEvent.h"
+#include "support/HeardNotices.h"
 #include "support/Items.h"
 
 namespace {
@@ -57,30 +58,32 @@ TEST_F(FullHud, EveryFunctionCanBeOpenedWithoutHarm) {
 }
 
 // A function registered with neither a window nor a tab only says that it opens soon; every function that a button or
-// a jump of the tables names is answered by its feature.
+// a jump of the tables names is answered by its feature. The notice is heard as it is said: the centre shows its texts
+// only every tenth frame, so a look at the screen would miss it in most phases.
 TEST_F(FullHud, EveryButtonAndJumpOfTheTablesOpensMoreThanAComingSoonNotice) {
     const std::string soon = config::lang[FuncOpenTexts::kComingSoon];
     const auto saysSoon = [&](const auto& open) {
+        support::HeardNotices notices;
         open();
         settle();
-        const bool said = screenText().find(soon) != std::string::npos;
         closeOpenedWindows();
-        tick(200);  // the notice floats away
-        return said;
+        settle();
+        return notices.heard(soon);
     };
     ASSERT_FALSE(saysSoon([] {}));
     for (const auto& [atom, button] : config::FunOpenData.DATA7) {
-        EXPECT_TRUE(FuncOpenConfig::find(atom)) << atom;
-        EXPECT_FALSE(saysSoon([&] { FuncOpenConfig::open(atom); })) << atom;
+        EXPECT_TRUE(FuncOpenConfig::find(atom)) << "the button of " << atom << " has no function";
+        EXPECT_FALSE(saysSoon([&] { FuncOpenConfig::open(atom); })) << "the button of " << atom << " opens soon";
     }
     for (const auto& [id, jump] : config::FunOpenData.DATA3) {
         EXPECT_FALSE(saysSoon([&] { sys::JumpManager::jumpToView({.kind = config::Jump::kFunction, .id = id}); }))
-            << id;
+            << "the jump " << id << " to " << jump.atom << " opens soon";
     }
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 
     const FuncOpenRegistration unanswered("fun_open_arena", {});
-    EXPECT_TRUE(saysSoon([] { FuncOpenConfig::open("fun_open_arena"); }));
+    EXPECT_TRUE(saysSoon([] { FuncOpenConfig::open("fun_open_arena"); }))
+        << "fun_open_arena, answered by neither a window nor a tab, says nothing";
 }
 
 TEST_F(Hud, TheFirstDottedTabIsTheOneWithTheLowestIndex) {

@@ -40,6 +40,19 @@ TEST_F(Hud, TheMenuStaysAMinuteForThePlayerAndTenSecondsOtherwise) {
     EXPECT_FALSE(find("skillOpenButton").isVisible());
 }
 
+// The scenarios' way to a function of the menu unfolds it for a button that only the menu holds (the settings), as for
+// one whose place the menu's own button can take (the skills).
+TEST_F(Hud, ScenariosTapAFunctionOfTheFoldedMenuWhateverItsKindOfButton) {
+    ASSERT_FALSE(isShown("fun_open_skill"));
+    tapFunction("fun_open_skill");
+    runUntil([] { return isOpen("SkillUI"); }, 2);
+    closeOpenedWindows();
+    runUntil([this] { return !isShown("fun_open_setting"); }, 70);
+
+    tapFunction("fun_open_setting");
+    runUntil([] { return isOpen("SysSetView"); }, 2);
+}
+
 TEST_F(Hud, AMenuThatIsOpenedWhileItFoldsStaysOpenAndCanBeUsedAgain) {
     openMenu();
     tap("skillOpenButton");
@@ -86,6 +99,14 @@ TEST_F(FullHud, NoFunctionsButtonCoversAnotherOrLeavesTheScreen) {
         boxes[button] = button->getNodeToScreen().bounds({{4, 4}, {size.width - 8, size.height - 8}});
     }
     EXPECT_GE(boxes.size(), 24u);
+    // The frame's own switches stand among them: an icon of the menu's column beyond its room would stand under the
+    // switch back to the skill bar.
+    for (const char* own : {"skillOpenButton", "basicOpenButton"}) {
+        const engine::Node& button = find(own);
+        const engine::Size size = button.getContentSize();
+        if (button.isVisibleInTree())
+            boxes[&button] = button.getNodeToScreen().bounds({{4, 4}, {size.width - 8, size.height - 8}});
+    }
     for (const auto& [button, box] : boxes) {
         EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= 1280 && box.minY() >= 0 && box.maxY() <= 720) << button->getName();
         for (const auto& [other, otherBox] : boxes) {

@@ -15,6 +15,7 @@
 #include "native/kit/DesktopKit.h"
 #include "support/FakeDevice.h"
 #include "support/FakeHttpClient.h"
+#include "support/HeardNotices.h"
 #include "support/InGame.h"
 #include "sys/Globals.h"
 #include "sys/Scope.h"
@@ -271,9 +272,10 @@ TEST_F(MyCardPurchase, ThePaymentReportCountsCentsAndARefusalIsShown) {
     EXPECT_THAT(engine::decodeBase64(report.get("coOrderId")).value_or(""), HasSubstr("&600&"));
     EXPECT_EQ(report.get("sign"),
               report.select({"orderId", "account", "amount", "time"}).signature(native::kDevelopmentWebKey));
+    const support::HeardNotices notices;
     http().reply("act_mod=sdk_pay", R"({"ref":0})");
     settle();
-    EXPECT_THAT(screenText(), HasSubstr("充值订单提交失败"));
+    EXPECT_TRUE(notices.heard("充值订单提交失败"));
 }
 
 TEST_F(AndroidPurchase, AGooglePlayPurchaseIsReportedAsASignedTradeWithItsToken) {

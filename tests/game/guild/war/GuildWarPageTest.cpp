@@ -14,6 +14,7 @@
 #include "game/guild/war/GuildWarCtrl.h"
 #include "game/guild/war/GuildWarTexts.h"
 #include "support/Children.h"
+#include "support/HeardNotices.h"
 #include "support/InGame.h"
 #include "sys/Time.h"
 
@@ -177,9 +178,10 @@ TEST_F(GuildWarPage, ShowsTheAwardBesideTheAwardedGuildsPlaceAndClaimsItOnce) {
 
 TEST_F(GuildWarPage, EntersOnlyWhileTheWarRuns) {
     open();
+    const support::HeardNotices notices;
     tap("enter_btn");
     EXPECT_FALSE(hasSent<proto::P21200>());
-    EXPECT_THAT(screenText(), HasSubstr(config::lang[CommonTexts::kActivityNotRunning]));
+    EXPECT_TRUE(notices.heard(config::lang[CommonTexts::kActivityNotRunning]));
     EXPECT_TRUE(isOpen("GuildWarUI"));
 
     runWar();
