@@ -213,7 +213,7 @@ class MarketFeature final : public GameFeature {
             sendCategory(buyer, looked->second);
         }
         // A seller who is online sees the sale leave its own listings at once.
-        if (Session* seller = server().findPlayer(shown.rid)) sendOwn(*seller);
+        if (Session* online = server().findPlayer(shown.rid)) sendOwn(*online);
         if (seller) {
             server().feature<MailFeature>().deliver(
                 shown.rid, {.from_name = "市场",
