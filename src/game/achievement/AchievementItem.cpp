@@ -1,7 +1,5 @@
 #include "game/achievement/AchievementItem.h"
 
-#include <algorithm>
-
 #include "data/cfg/AchievementData.h"
 #include "data/cfg/Lang.h"
 #include "engine/ui/ImageView.h"
@@ -22,9 +20,7 @@ void showAchievementRow(const LayoutOwner& owner, const config::AchievementRow& 
     owner.image("icon").loadCSprite(kSheet, row.icon + ".png");
     owner.setText("Text_24", config::lang.format(AchievementTexts::kDesc, row.desc));
     const RowProgress progress = progressOf(row, AchievementCtrl::instance->getModel());
-    // A count gone past its target, such as a mount raised two steps beyond it, reads as the target reached.
-    const int64_t shown = progress.target > 0 ? std::min(progress.value, progress.target) : progress.value;
-    owner.setText("percent", fmt::format("{}/{}", shown, progress.target));
+    owner.setText("percent", fmt::format("{}/{}", progress.value, progress.target));
     owner.get<engine::LoadingBar>("bar").setPercent(progress.percent());
     owner.setText("number_1", row.items.empty() ? "0" : std::to_string(row.items.front().num));
 }

@@ -120,8 +120,7 @@ void TokenAwakenView::updateInfo(bool leaveTabs) {
     nested<CommonPower>("powPanel").setNum(group->fc);
     setText("desc", group->desc);
     engine::Text& count = text("reqText");
-    // Goals reached beyond the award's need read as the need.
-    count.setString(fmt::format("({}/{})", std::min<int64_t>(progress.done, award->req_val), award->req_val));
+    count.setString(fmt::format("({}/{})", progress.done, award->req_val));
     count.setTextColor(util::ColorTools::coveredColor(progress.done >= award->req_val));
     util::placeAfter(node("reqText"), node("desc"), kProgressGap);
     setText("reqDesc", group->exdesc);

@@ -1,7 +1,5 @@
 #include "game/tokenAwaken/TokenAwkenItem.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "data/cfg/Lang.h"
@@ -50,8 +48,7 @@ void TokenAwkenItem::updateInfo() {
     setText("desc", _row->req_desc);
     updateIcon(*_row);
     engine::Text& count = text("numText");
-    // A count past its need, as a level above the one asked, reads as the need.
-    count.setString(fmt::format("({}/{})", std::min<int64_t>(current, _row->req_val), _row->req_val));
+    count.setString(fmt::format("({}/{})", current, _row->req_val));
     count.setTextColor(util::ColorTools::coveredColor(current >= _row->req_val));
     util::placeAfter(node("numText"), node(_row->hasIcon() ? "icon" : "desc"), kTextGap);
     updateBtn(current, _row->req_val);
