@@ -14,8 +14,9 @@ namespace support {
 
 class HeardNotices {
 public:
-    /// Hears from now on, until it ends: the texts for every channel, the boxes' texts, and the atoms of the rows of
-    /// `NoticeData` that are queued.
+    /// Hears from now on, until it ends: the texts that the client itself says on every channel, the boxes' texts,
+    /// and the atoms of the rows of `NoticeData` that are queued. A notice of the server goes to the records without
+    /// an event and is not heard here: read it from the messages that the scenario's peer sent.
     HeardNotices() {
         _scope.listen(game::NoticeEvent::ADD_MSG_TO_NOTICE_BY_CHANNEL,
                       [this](const game::ChannelNotice& notice) { _said.push_back(notice.contens); });

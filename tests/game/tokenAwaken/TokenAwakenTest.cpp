@@ -10,6 +10,7 @@
 #include "game/tokenAwaken/TokenAwakenCtrl.h"
 #include "game/tokenAwaken/TokenAwakenTexts.h"
 #include "game/tokenAwaken/TokenAwakenView.h"
+#include "support/HeardNotices.h"
 #include "support/InGame.h"
 #include "util/ColorTools.h"
 #include "util/tools/RedPoint.h"
@@ -160,8 +161,9 @@ TEST_F(TokenAwakening, ALockedTabHidesItsNameAndSaysWhyWhenTouched) {
     open();
     EXPECT_EQ(textOf("titleList/0"), "第1组");
     EXPECT_EQ(textOf("titleList/1"), "????");
+    const support::HeardNotices notices;
     tap("titleList/1/tab_n");
-    EXPECT_THAT(screenText(), HasSubstr(config::lang[TokenAwakenTexts::kLockedGroup]));
+    EXPECT_TRUE(notices.heard(config::lang[TokenAwakenTexts::kLockedGroup]));
     EXPECT_EQ(window().curGroup(), 1);
     EXPECT_EQ(window().selectedTab(), 1);
 
@@ -335,10 +337,10 @@ TEST_F(ShippedTokenAwakening, OpensFromTheMainScreenPastTheAwardsWithinReach) {
     tap("titleList/0/tab_n");
     EXPECT_EQ(window().curGroup(), 1);
     EXPECT_EQ(textOf("reqText"), "(5/4)");
-    advance(3);  // past the claim's notice
+    const support::HeardNotices notices;
     tap("titleList/3/tab_n");
     EXPECT_EQ(window().curGroup(), 1);
-    EXPECT_THAT(screenText(), HasSubstr(config::lang[TokenAwakenTexts::kLockedGroup]));
+    EXPECT_TRUE(notices.heard(config::lang[TokenAwakenTexts::kLockedGroup]));
 }
 
 TEST_F(ShippedTokenAwakening, EachGroupShowsWhatItAwakens) {

@@ -8,6 +8,7 @@
 #include "game/operateActivity/integral/IntegralRules.h"
 #include "game/operateActivity/integral/IntegralTexts.h"
 #include "game/operateActivity/taskGift/TaskGiftTexts.h"
+#include "support/HeardNotices.h"
 #include "util/tools/Levels.h"
 
 namespace game {
@@ -132,10 +133,9 @@ TEST_F(IntegralPage, ALockedJumpTellsWhyAndAnOpenOneLeadsOnAndClosesTheHall) {
     static_cast<config::Unlock&>(config::edit(config::FunOpenData).DATA3[kRechargeJump]) = {config::UnlockType::Level,
                                                                                             1};
     run({.act_list = {task(1, 13, 3), task(2, 6, 3)}}, {.list = {{.type = 0, .value = 0}}});
+    const support::HeardNotices notices;
     tap(taskRow(1, "goBtn"));
-    settle();
-    EXPECT_THAT(screenText(),
-                HasSubstr(config::lang.format(JumpTexts::kNeedsLevel, util::Tools::convertStepLev(level))));
+    EXPECT_TRUE(notices.heard(config::lang.format(JumpTexts::kNeedsLevel, util::Tools::convertStepLev(level))));
     EXPECT_FALSE(isOpen("InterfaceUI"));
     EXPECT_TRUE(findNode("taskList"));
 
