@@ -76,6 +76,10 @@ TEST_F(FullHud, EveryButtonAndJumpOfTheTablesOpensMoreThanAComingSoonNotice) {
         EXPECT_FALSE(saysSoon([&] { FuncOpenConfig::open(atom); })) << "the button of " << atom << " opens soon";
     }
     for (const auto& [id, jump] : config::FunOpenData.DATA3) {
+        // A jump to a function that nobody registered would say nothing at all. A row without a function is only a
+        // condition that a window checks, such as the team window's.
+        EXPECT_TRUE(jump.atom.empty() || sys::Registry<sys::JumpTarget>::find(id) || FuncOpenConfig::find(jump.atom))
+            << "the jump " << id << " to " << jump.atom << " has no function";
         EXPECT_FALSE(saysSoon([&] { sys::JumpManager::jumpToView({.kind = config::Jump::kFunction, .id = id}); }))
             << "the jump " << id << " to " << jump.atom << " opens soon";
     }
