@@ -35,6 +35,9 @@ void Scenario::shootOpenViews() {
 }
 
 void Scenario::tapFunction(std::string_view atom) {
+    // The advancement lines share one button, which opens its own first line rather than the one named.
+    if (const std::string_view button = game::FuncOpenConfig::buttonAtomOf(atom); button != atom)
+        engine::fail("{} has no button of its own: tap {}, whose window shows each of its lines", atom, button);
     if (!isShown(atom)) {
         // A button of the function menu stands folded away with it, whether or not the menu's own button may stand in
         // for it elsewhere: unfold the menu, and wait for the button to come to rest.

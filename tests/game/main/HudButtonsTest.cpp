@@ -1,3 +1,4 @@
+#include "engine/base/Error.h"
 #include "game/effect/Effect.h"
 #include "game/friend/FriendEvent.h"
 #include "game/fuben/FBEvent.h"
@@ -51,6 +52,10 @@ TEST_F(Hud, ScenariosTapAFunctionOfTheFoldedMenuWhateverItsKindOfButton) {
 
     tapFunction("fun_open_setting");
     runUntil([] { return isOpen("SysSetView"); }, 2);
+
+    // An advancement line has no button of its own, and a tap would open another line: it is refused by name.
+    EXPECT_THAT([this] { tapFunction("fun_open_wing_c"); },
+                testing::ThrowsMessage<engine::Error>(testing::HasSubstr("tap fun_open_grown")));
 }
 
 TEST_F(Hud, AMenuThatIsOpenedWhileItFoldsStaysOpenAndCanBeUsedAgain) {
